@@ -1,0 +1,104 @@
+#include "engine/core/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <utility>
+
+#include "engine/core/errors.h"
+
+namespace tamberlode::files {
+namespace {
+
+constexpr std::string_view kDraftSuffix = "~";
+
+[[noreturn]] void Fail(const char* action, const std::string& path, int code = errno) {
+    throw FileError(std::string("Cannot ") + action + " " + path + ": " + std::strerror(code));
+}
+
+class OpenFile {
+public:
+    OpenFile(const std::string& path, int flags)
+        : descriptor(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    OpenFile(const OpenFile&) = delete;
+    ~OpenFile() { Close(); }
+
+    bool Close() { return descriptor < 0 || ::close(std::exchange(descriptor, -1)) == 0; }
+
+    int descriptor;
+};
+
+bool WriteToDisk(const std::string& path, std::string_view bytes) {
+    OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (file.descriptor < 0) return false;
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file.descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(written);
+    }
+    return ::fsync(file.descriptor) == 0 && file.Close();
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path();
+    return folder.empty() ? "." : folder;
+}
+
+// Makes a rename last through a power cut. Not every file system can, and the file is whole anyway.
+void FlushFolderOf(const std::string& path) {
+    const OpenFile folder(FolderOf(path), O_RDONLY);
+    if (folder.descriptor >= 0) ::fsync(folder.descriptor);
+}
+
+}  // namespace
+
+bool Exists(const std::string& path) {
+    struct stat status;
+    return ::stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+}
+
+std::string Read(const std::string& path) {
+    const OpenFile file(path, O_RDONLY);
+    struct stat status;
+    if (file.descriptor < 0 || ::fstat(file.descriptor, &status) != 0) Fail("read", path);
+    std::string bytes;
+    if (S_ISREG(status.st_mode)) bytes.reserve(static_cast<std::size_t>(status.st_size));
+    char block[16384];
+    while (const ssize_t count = ::read(file.descriptor, block, sizeof block)) {
+        if (count < 0 && errno != EINTR) Fail("read", path);
+        if (count > 0) bytes.append(block, count);
+    }
+    return bytes;
+}
+
+void Replace(const std::string& path, std::string_view bytes) {
+    std::error_code error;
+    std::filesystem::create_directories(FolderOf(path), error);
+    if (error) Fail("write", path, error.value());
+
+    const std::string draft = path + std::string(kDraftSuffix);
+    if (!WriteToDisk(draft, bytes) || std::rename(draft.c_str(), path.c_str()) != 0) {
+        const int code = errno;
+        ::unlink(draft.c_str());
+        Fail("write", path, code);
+    }
+    FlushFolderOf(path);
+}
+
+void Move(const std::string& from, const std::string& to) {
+    if (std::rename(from.c_str(), to.c_str()) != 0) Fail("move", from);
+    FlushFolderOf(to);
+}
+
+void Remove(const std::string& path) {
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+    if (error) Fail("remove", path, error.value());
+}
+
+}  // namespace tamberlode::files

@@ -1,0 +1,23 @@
+// Whole files. Contents are bytes in a std::string; every failure is a FileError naming the path.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tamberlode::files {
+
+// True for a file, false for a folder.
+bool Exists(const std::string& path);
+
+std::string Read(const std::string& path);
+
+// Writes beside the file, flushes to disk and renames, creating missing folders first. Whatever
+// happens, the path holds all of its old content or all of the new.
+void Replace(const std::string& path, std::string_view bytes);
+
+void Move(const std::string& from, const std::string& to);
+
+// A file, or a folder with all that it holds. Nothing there is no error.
+void Remove(const std::string& path);
+
+}  // namespace tamberlode::files

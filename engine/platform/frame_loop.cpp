@@ -1,0 +1,45 @@
+#include "engine/platform/frame_loop.h"
+
+#include "engine/motion/tween.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/input.h"
+#include "engine/scene/world.h"
+
+namespace tamberlode {
+
+void RunFrame(double elapsed) {
+    World& world = World::instance();
+
+    clock::Advance(elapsed);
+    input::BeginFrame();
+    world.StartNewComponents();
+
+    while (clock::TakeFixedStep()) world.FixedUpdate();
+    world.Update();
+    routines::ResumeDue();
+    tween::Step();
+    world.StartNewComponents();
+    world.LateUpdate();
+
+    world.DrawGui();
+    routines::ResumeAtEndOfFrame();
+    world.EndFrame();
+
+    // A scene that has just come in fills its texts before it is first seen.
+    world.StartNewComponents();
+}
+
+void NotifyPaused(bool paused) {
+    World::instance().Pause(paused);
+}
+
+void NotifyFocused(bool focused) {
+    if (!focused) input::FeedReleaseAll();
+    World::instance().Focus(focused);
+}
+
+void NotifyQuitting() {
+    World::instance().Quit();
+}
+
+}  // namespace tamberlode

@@ -1,0 +1,21 @@
+#include "engine/types.h"
+
+#include "engine/core/color.h"
+#include "engine/core/log.h"
+#include "engine/core/rect.h"
+#include "engine/core/type_of.h"
+#include "engine/motion/ease.h"
+#include "engine/scene/collider.h"
+#include "engine/scene/input.h"
+#include "engine/scene/template.h"
+
+namespace tamberlode {
+
+void RegisterEngineTypes() {
+    constexpr std::string_view kModule = "engine";
+    types::Register<bool, int, float, double, std::string>(kModule);
+    types::Register<Vector2, Vector3, Vector4, Rotation, Rect, Color, LogType, Resource>(kModule);
+    types::Register<Component, Transform, BoxCollider, Template, Key, Ease>(kModule);
+}
+
+}  // namespace tamberlode
