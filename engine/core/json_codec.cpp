@@ -74,13 +74,27 @@ Json Read(std::string_view bytes, Library::input_format_t format) {
     return std::move(builder.result);
 }
 
-// The CBOR reader recurses once for each 0x7F or 0x5F that opens a text in chunks, out of the
-// builder's sight. ToCbor writes no chunks, so a long run of them can only be damage.
-void RefuseNestedChunks(std::string_view bytes) {
-    for (const char opener : {'\x7F', '\x5F'}) {
-        if (bytes.find(std::string(Json::kMaxDepth * 8, opener)) != std::string_view::npos) {
-            throw ParseError("nested too deeply");
+// The CBOR reader recurses into texts that come in chunks, out of the builder's sight. ToCbor writes
+// none, so the items' heads are walked first and such a text is refused.
+void RefuseChunkedTexts(std::string_view bytes) {
+    constexpr int kByteText = 2;
+    constexpr int kText = 3;
+    constexpr unsigned kFirstSizedForm = 24;  // forms 24 to 27: a number of 1, 2, 4 or 8 bytes
+    constexpr unsigned kLastSizedForm = 27;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const auto head = static_cast<unsigned char>(bytes[at++]);
+        const bool isText = head >> 5 == kByteText || head >> 5 == kText;
+        const unsigned form = head & 0x1F;
+        if (isText && form > kLastSizedForm) throw ParseError("unexpected text in chunks");
+
+        std::uint64_t number = form;
+        if (form >= kFirstSizedForm && form <= kLastSizedForm) {
+            const std::string_view digits = bytes.substr(at, 1u << (form - kFirstSizedForm));
+            number = 0;
+            for (const unsigned char digit : digits) number = number << 8 | digit;
+            at += digits.size();
         }
+        if (isText) at += std::min<std::uint64_t>(number, bytes.size() - at);
     }
 }
 
@@ -107,7 +121,7 @@ Json Json::Parse(std::string_view text) {
 }
 
 Json Json::FromCbor(std::string_view bytes) {
-    RefuseNestedChunks(bytes);
+    RefuseChunkedTexts(bytes);
     return Read(bytes, Library::input_format_t::cbor);
 }
 

@@ -53,7 +53,7 @@ public:
         _lastFrame = clock::frame();
         _wait = Wait::Nothing;
         while (_wait == Wait::Nothing && !isOver()) {
-            const Routine::Frame frame = _stack.back()._frame;
+            Routine::Frame frame = _stack.back()._frame;
             frame.resume();
             if (!frame.done()) continue;
             thrown = frame.promise()._exception;

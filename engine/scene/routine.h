@@ -28,7 +28,6 @@ namespace coro = std::experimental;
 #endif
 
 #include <exception>
-#include <type_traits>
 #include <utility>
 
 #include "engine/core/object.h"
@@ -85,8 +84,8 @@ class Routine::promise_type {
 public:
     promise_type() = default;
     template <class First, class... Rest>
-    explicit promise_type(First& first, Rest&...) {
-        if constexpr (std::is_base_of_v<Object, First>) _subject = &first;
+    explicit promise_type(First&& first, Rest&&...) {
+        Watch(&first);
     }
 
     Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
@@ -109,6 +108,9 @@ public:
 
 private:
     friend class RunningRoutine;
+    // Overloads, because GCC 12 deduces a type for `*this` that no trait sees through.
+    void Watch(const Object* subject) { _subject = subject; }
+    void Watch(const void*) {}
     void RethrowFromInner();
 
     RunningRoutine* _running = nullptr;

@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/clock.h"
+#include "engine/scene/scene_object.h"
+#include "tests/support/frames.h"
+#include "tests/support/log_spy.h"
+
+namespace tamberlode {
+namespace {
+
+using testing::ElementsAre;
+
+class Sleeper : public Component {
+public:
+    void Mark() { frames.push_back(clock::frame()); }
+
+    template <class Wait>
+    Routine Sleep(Wait wait) {
+        co_await std::move(wait);
+        Mark();
+    }
+
+    Routine EveryWait() {
+        Mark();
+        co_await NextFrame{};
+        Mark();
+        co_await Sleep(Seconds{0.1f});
+        co_await Sleep(EndOfFrame{});
+        co_await Sleep(EndOfFrame{});
+        co_await StartRoutine(Sleep(Seconds{0}));
+        Mark();
+    }
+
+    Routine Fail() {
+        co_await NextFrame{};
+        throw Error("failed");
+    }
+
+    Routine CatchOnce() {
+        try {
+            co_await Fail();
+        } catch (const Error&) {
+            Mark();
+        }
+        co_await Fail();
+        Mark();
+    }
+
+    std::vector<std::int64_t> frames;
+};
+
+Sleeper& MakeSleeper() {
+    return SceneObject::Create("sleeper").AddComponent<Sleeper>();
+}
+
+TEST(Routines, RunToTheirFirstWaitAndResumeInTheRightFrames) {
+    Sleeper& sleeper = MakeSleeper();
+    const RoutineHandle handle = sleeper.StartRoutine(sleeper.EveryWait());
+    EXPECT_FALSE(handle.isDone());
+    RunFrames(20);
+    EXPECT_THAT(sleeper.frames, ElementsAre(0, 1, 7, 7, 8, 9, 10));
+    EXPECT_TRUE(handle.isDone());
+}
+
+TEST(Routines, ScaledWaitsFollowTheTimeScaleAndAStallIsClamped) {
+    Sleeper& sleeper = MakeSleeper();
+    clock::SetTimeScale(0.5f);
+    sleeper.StartRoutine(sleeper.Sleep(Seconds{0.1f}));
+    sleeper.StartRoutine(sleeper.Sleep(UnscaledSeconds{0.1f}));
+    sleeper.StartRoutine(sleeper.Sleep(UnscaledSeconds{2}));
+    RunFrames(12);
+    RunFrame(3600);
+    EXPECT_THAT(sleeper.frames, ElementsAre(6, 12));
+}
+
+TEST(Routines, DeactivatingStopsThemForGoodButDisablingDoesNot) {
+    const LogSpy spy;
+    Sleeper& sleeper = MakeSleeper();
+    sleeper.StartRoutine(sleeper.Sleep(NextFrame{}));
+    sleeper.object().SetActive(false);
+    sleeper.StartRoutine(sleeper.EveryWait());
+    EXPECT_EQ(spy.problems().size(), 1u);
+    sleeper.object().SetActive(true);
+    sleeper.StartRoutine(sleeper.Sleep(NextFrame{})).Stop();
+    sleeper.StartRoutine(sleeper.Sleep(Seconds{0.05f}));
+    sleeper.SetEnabled(false);
+    RunFrames(5);
+    EXPECT_THAT(sleeper.frames, ElementsAre(3));
+}
+
+TEST(Routines, AMethodRunByAnotherOwnerStopsWithItsOwnObject) {
+    Sleeper& owner = MakeSleeper();
+    Sleeper& subject = MakeSleeper();
+    const RoutineHandle handle = owner.StartRoutine(subject.Sleep(Seconds{0.1f}));
+    Destroy(subject.object());
+    RunFrames();
+    EXPECT_TRUE(handle.isDone());
+    RunSeconds(1);
+}
+
+TEST(Routines, AnExceptionPassesOutwardAndEndsInTheLog) {
+    const LogSpy spy;
+    Sleeper& sleeper = MakeSleeper();
+    sleeper.StartRoutine(sleeper.CatchOnce());
+    RunFrames(5);
+    EXPECT_THAT(sleeper.frames, ElementsAre(1));
+    EXPECT_THAT(spy.messages(LogType::Exception), ElementsAre("failed"));
+}
+
+}  // namespace
+}  // namespace tamberlode
