@@ -1,0 +1,47 @@
+// What the application is and where its files lie. No path ends with "/".
+#pragma once
+
+#include <string>
+
+#include "engine/core/describe.h"
+
+namespace tamberlode {
+
+// The Linux desktop stands in for the phone, and reports Android.
+enum class RuntimePlatform {
+    OSXEditor,
+    OSXPlayer,
+    WindowsPlayer,
+    WindowsEditor,
+    IPhonePlayer,
+    Android,
+    LinuxPlayer,
+    WebGL,
+    tvOS,
+};
+DESCRIBE_ENUM(RuntimePlatform, OSXEditor, OSXPlayer, WindowsPlayer, WindowsEditor, IPhonePlayer,
+              Android, LinuxPlayer, WebGL, tvOS)
+
+namespace application {
+
+inline constexpr char kProductName[] = "Tamberlode";
+inline constexpr char kIdentifier[] = "game.tamberlode";
+// Built from source and run in place, not installed by a store.
+inline constexpr char kInstallMode[] = "DeveloperBuild";
+
+std::string version();
+RuntimePlatform platform();
+
+// The folders that came with the program, and are only read.
+const std::string& dataPath();
+const std::string& streamingAssetsPath();
+
+// Each exists by the time that it is named.
+const std::string& persistentDataPath();
+std::string temporaryCachePath();
+
+// For services::Start. An empty persistent folder stands for a temporary one.
+void Place(RuntimePlatform platform, std::string assetFolder, const std::string& persistentFolder);
+
+}  // namespace application
+}  // namespace tamberlode
