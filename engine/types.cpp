@@ -1,5 +1,7 @@
 #include "engine/types.h"
 
+#include "engine/assets/bundle_manifest.h"
+#include "engine/assets/text_asset.h"
 #include "engine/core/color.h"
 #include "engine/core/log.h"
 #include "engine/core/rect.h"
@@ -15,6 +17,7 @@ void RegisterEngineTypes() {
     constexpr std::string_view kModule = "engine";
     types::Register<bool, int, float, double, std::string>(kModule);
     types::Register<Vector2, Vector3, Vector4, Rotation, Rect, Color, LogType, Resource>(kModule);
+    types::Register<TextAsset, AssetBundleManifest>(kModule);
     types::Register<Component, Transform, BoxCollider, Template, Key, Ease>(kModule);
 }
 

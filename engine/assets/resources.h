@@ -2,12 +2,20 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/resource.h"
 
 namespace tamberlode::resources {
+
+// The bundle that holds them, in the streaming-assets folder.
+constexpr std::string_view kFileName = "resources";
+
+// The platform calls this once, before the first scene. A file that is missing or damaged is
+// thrown.
+void Mount(const std::string& streamingFolder);
 
 // Null when there is none.
 std::shared_ptr<Resource> Find(std::string_view path);

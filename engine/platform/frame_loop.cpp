@@ -1,5 +1,6 @@
 #include "engine/platform/frame_loop.h"
 
+#include "engine/assets/pending_load.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/input.h"
@@ -12,6 +13,7 @@ void RunFrame(double elapsed) {
 
     clock::Advance(elapsed);
     input::BeginFrame();
+    PendingLoad::FinishAll();
     world.StartNewComponents();
 
     while (clock::TakeFixedStep()) world.FixedUpdate();
