@@ -1,0 +1,41 @@
+// Drawing a frame. Only the calls marked so need a current OpenGL ES 2 context, whose framebuffer 0
+// has the screen's size and a depth buffer. Until the first of them, drawing costs nothing.
+#pragma once
+
+#include "engine/core/callback.h"
+#include "engine/render/bitmap.h"
+
+namespace tamberlode {
+
+class Painter;
+
+namespace render {
+
+struct Statistics {
+    int drawCalls = 0;
+    int triangles = 0;
+    double driverSeconds = 0;  // of real time, spent inside OpenGL
+};
+
+// Needs the context. Draws the scene as it stands and returns true, after which the platform shows
+// the framebuffer; or touches nothing and returns false, when it would look like the last frame.
+bool DrawFrame();
+
+// Makes the next frame be drawn even if nothing has changed, as after a window was uncovered.
+void Invalidate();
+
+// Needs the context. Draws the frame and reads it back.
+Bitmap Capture();
+
+// Of the last frame that was drawn.
+const Statistics& statistics();
+
+// Forgets all that lived in the context, without calling it. Call this when a context is lost or
+// closed: the next frame builds what it needs in the context that is then current.
+void ForgetContext();
+
+// Called for each frame after the overlays, to paint over everything in screen pixels.
+Callback<void(Painter&)>& onPaintTopmost();
+
+}  // namespace render
+}  // namespace tamberlode
