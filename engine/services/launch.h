@@ -27,6 +27,7 @@ struct LaunchOptions {
     int height = 0;
     std::optional<LaunchMode> mode;
     std::string settingsFile;
+    std::string assetFolder;  // for tests that bring a pack of their own
 };
 
 // What the platform brings.
