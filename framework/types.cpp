@@ -3,12 +3,18 @@
 #include "engine/core/type_of.h"
 #include "engine/types.h"
 #include "framework/app/types.h"
+#include "framework/data/types.h"
+#include "framework/locale/types.h"
+#include "framework/resources/types.h"
 
 namespace tamberlode {
 
 void RegisterFrameworkTypes() {
     RegisterEngineTypes();
     RegisterAppTypes();
+    RegisterFrameworkDataTypes();
+    RegisterLocaleTypes();
+    RegisterResourceTypes();
 }
 
 }  // namespace tamberlode

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tamberlode {
+
+void RegisterResourceTypes();
+
+}  // namespace tamberlode
