@@ -50,6 +50,17 @@ TypedPointer TypedPointer::To(const Object& object) {
     return {type, const_cast<void*>(dynamic_cast<const void*>(&object))};
 }
 
+TypedPointer TypedPointer::Inside(const Value& holder) {
+    const Type* type = types::Find(holder.type());
+    if (!type || !type->peek) return {nullptr, nullptr};
+    return {type, const_cast<void*>(type->peek(holder))};
+}
+
+TypedPointer TypedPointer::AsReal() const {
+    const TypedPointer real = type->toReal ? type->toReal(address) : *this;
+    return real.type ? real : *this;
+}
+
 TypedPointer TypedPointer::AsBase(const Type& ancestor) const {
     TypedPointer cast = *this;
     while (cast.type != &ancestor) {

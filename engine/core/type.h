@@ -21,6 +21,7 @@
 namespace tamberlode {
 
 struct Type;
+struct TypedPointer;
 
 // Types refer to each other through functions, since they may do so in a circle.
 using TypeLink = const Type& (*)();
@@ -32,6 +33,7 @@ enum class TypeKind {
     Text,
     Enum,
     Tree,       // Json
+    Any,        // Value
     List,       // std::vector
     Map,        // OrderedMap, std::map
     Optional,   // std::optional, or a std::shared_ptr to anything but a resource
@@ -47,6 +49,9 @@ struct Field {
     TypeLink type;
     TypeLink declaredBy;
     void* (*address)(void* declaringObject);
+
+    // By the house rule for names.
+    bool isPrivate() const { return name.starts_with('_'); }
 };
 
 struct Method {
@@ -67,6 +72,7 @@ struct Type {
     // Records. Fields and methods include the inherited ones, which come first.
     const Type* base = nullptr;
     void* (*toBase)(void* object) = nullptr;
+    TypedPointer (*toReal)(void* object) = nullptr;  // for a class with virtual methods
     std::vector<Field> fields;
     std::vector<Method> methods;
     bool isTuple = false;  // a vector or a colour: its fields may be written as a list
@@ -80,6 +86,7 @@ struct Type {
     void (*assign)(void* to, const void* from) = nullptr;
     Value (*box)(const void* value) = nullptr;
     void (*unbox)(void* to, const Value& from) = nullptr;
+    const void* (*peek)(const Value& holder) = nullptr;  // null when it holds another type
 
     // Booleans, numbers, texts, trees and enumerations (as numbers).
     Json (*read)(const void* value) = nullptr;
@@ -91,6 +98,8 @@ struct Type {
     void (*clear)(void* container) = nullptr;
     void* (*add)(void* container, const void* key) = nullptr;
     void (*forEach)(void* container, const Visitor& visit) = nullptr;
+    // Points a std::shared_ptr at an element that was made elsewhere.
+    void (*share)(void* pointer, const std::shared_ptr<void>& element) = nullptr;
 
     // References and assets. `point` refuses a target that is not a `targetInfo`.
     const std::type_info* targetInfo = nullptr;
@@ -112,6 +121,11 @@ struct TypedPointer {
     // An object as its real class, which must be registered.
     static TypedPointer To(const Object& object);
 
+    // What a Value holds, as its own type; the type is null for none and when it is not registered.
+    static TypedPointer Inside(const Value& holder);
+
+    // The same object as its real class, if that is registered.
+    TypedPointer AsReal() const;
     TypedPointer AsBase(const Type& ancestor) const;
     TypedPointer operator[](const Field& field) const;
     Value Call(const Method& method, const Args& arguments) const;

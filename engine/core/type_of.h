@@ -115,6 +115,12 @@ void DescribeRecord(Type& type) {
         type.fields = type.base->fields;
         type.methods = type.base->methods;
     }
+    if constexpr (std::is_polymorphic_v<T>) {
+        type.toReal = [](void* object) {
+            T* known = &As<T>(object);
+            return TypedPointer{types::Find(typeid(*known)), dynamic_cast<void*>(known)};
+        };
+    }
     MemberBuilder<T> builder{type};
     T::DescribeMembers(builder);
     type.isTuple = requires {
@@ -151,6 +157,15 @@ inline Json ReadTree(const Json& json) {
     return json;
 }
 
+inline void DescribeCharacter(Type& type) {
+    type.kind = TypeKind::Text;
+    type.read = [](const void* value) { return Json(std::string(1, As<char>(value))); };
+    type.write = [](void* value, const Json& json) {
+        if (json.text().size() != 1) throw ParseError(json.Dump() + " is not one character");
+        As<char>(value) = json.text().front();
+    };
+}
+
 template <class T>
 void DescribeList(Type& type) {
     type.kind = TypeKind::List;
@@ -184,10 +199,17 @@ void DescribeOptional(Type& type) {
     type.add = [](void* optional, const void*) -> void* {
         if constexpr (kIs<T, std::optional>) {
             return &As<T>(optional).emplace();
+        } else if constexpr (std::is_abstract_v<Element>) {
+            throw CastError("Cannot create a " + ClassName<Element>());
         } else {
             return (As<T>(optional) = std::make_shared<Element>()).get();
         }
     };
+    if constexpr (kIs<T, std::shared_ptr>) {
+        type.share = [](void* pointer, const std::shared_ptr<void>& element) {
+            As<T>(pointer) = std::static_pointer_cast<Element>(element);
+        };
+    }
     type.forEach = [](void* optional, const Type::Visitor& visit) {
         if (As<T>(optional)) visit(nullptr, &*As<T>(optional));
     };
@@ -226,6 +248,7 @@ void DescribeLifetime(Type& type) {
     if constexpr (!std::is_base_of_v<Object, T> && std::is_copy_assignable_v<T>) {
         type.assign = [](void* to, const void* from) { As<T>(to) = As<T>(from); };
         type.box = [](const void* value) { return Value(As<T>(value)); };
+        type.peek = [](const Value& holder) -> const void* { return holder.TryAs<T>(); };
         type.unbox = [](void* to, const Value& from) {
             if constexpr (std::is_same_v<T, Value>) {
                 As<T>(to) = from;
@@ -244,6 +267,8 @@ Type BuildType() {
     DescribeLifetime<T>(type);
     if constexpr (std::is_same_v<T, bool>) {
         DescribeScalar<T, &ReadBool>(type, TypeKind::Bool);
+    } else if constexpr (std::is_same_v<T, char>) {
+        DescribeCharacter(type);
     } else if constexpr (std::is_integral_v<T>) {
         type.kind = TypeKind::Integer;
         DescribeInteger<T, T>(type);
@@ -254,6 +279,8 @@ Type BuildType() {
         DescribeScalar<T, &ReadText>(type, TypeKind::Text);
     } else if constexpr (std::is_same_v<T, Json>) {
         DescribeScalar<T, &ReadTree>(type, TypeKind::Tree);
+    } else if constexpr (std::is_same_v<T, Value>) {
+        type.kind = TypeKind::Any;
     } else if constexpr (std::is_enum_v<T>) {
         type.kind = TypeKind::Enum;
         DescribeInteger<T, std::underlying_type_t<T>>(type);
