@@ -2,6 +2,7 @@
 
 #include "engine/assets/bundle_manifest.h"
 #include "engine/assets/text_asset.h"
+#include "engine/audio/types.h"
 #include "engine/core/color.h"
 #include "engine/core/json_mapping.h"
 #include "engine/core/log.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/collider.h"
 #include "engine/scene/input.h"
 #include "engine/scene/template.h"
+#include "engine/services/types.h"
 
 namespace tamberlode {
 
@@ -23,6 +25,8 @@ void RegisterEngineTypes() {
     types::Register<Vector2, Vector3, Vector4, Rotation, Rect, Color, LogType, Resource>(kModule);
     types::Register<TextAsset, AssetBundleManifest>(kModule);
     types::Register<Component, Transform, BoxCollider, Template, Key, Ease>(kModule);
+    RegisterAudioTypes();
+    RegisterOutsideServiceTypes();
 }
 
 }  // namespace tamberlode

@@ -20,6 +20,7 @@ public:
 private:
     friend class Mixer;
 
+    mutable float _length = 0;
     std::shared_ptr<SoundBuffer> _buffer;
 
     DESCRIBE(AudioClip, Resource)

@@ -33,15 +33,19 @@ public:
     int descriptor;
 };
 
-bool WriteToDisk(const std::string& path, std::string_view bytes) {
-    OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+bool Write(const OpenFile& file, std::string_view bytes) {
     if (file.descriptor < 0) return false;
     while (!bytes.empty()) {
         const ssize_t written = ::write(file.descriptor, bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR) return false;
         if (written > 0) bytes.remove_prefix(written);
     }
-    return ::fsync(file.descriptor) == 0 && file.Close();
+    return true;
+}
+
+bool WriteToDisk(const std::string& path, std::string_view bytes) {
+    OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    return Write(file, bytes) && ::fsync(file.descriptor) == 0 && file.Close();
 }
 
 std::string FolderOf(const std::string& path) {
@@ -88,6 +92,13 @@ void Replace(const std::string& path, std::string_view bytes) {
         Fail("write", path, code);
     }
     FlushFolderOf(path);
+}
+
+std::size_t Append(const std::string& path, std::string_view bytes) {
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND);
+    struct stat status;
+    if (!Write(file, bytes) || ::fstat(file.descriptor, &status) != 0) Fail("write", path);
+    return static_cast<std::size_t>(status.st_size);
 }
 
 void Move(const std::string& from, const std::string& to) {

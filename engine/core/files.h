@@ -15,6 +15,9 @@ std::string Read(const std::string& path);
 // happens, the path holds all of its old content or all of the new.
 void Replace(const std::string& path, std::string_view bytes);
 
+// Adds to the end, without waiting for the disk. Answers with the size that the file has then.
+std::size_t Append(const std::string& path, std::string_view bytes);
+
 void Move(const std::string& from, const std::string& to);
 
 // A file, or a folder with all that it holds. Nothing there is no error.

@@ -1,10 +1,12 @@
 #include "engine/platform/frame_loop.h"
 
 #include "engine/assets/pending_load.h"
+#include "engine/audio/audio.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/input.h"
 #include "engine/scene/world.h"
+#include "engine/services/launch.h"
 
 namespace tamberlode {
 
@@ -14,6 +16,7 @@ void RunFrame(double elapsed) {
     clock::Advance(elapsed);
     input::BeginFrame();
     PendingLoad::FinishAll();
+    services::Step();
     world.StartNewComponents();
 
     while (clock::TakeFixedStep()) world.FixedUpdate();
@@ -26,6 +29,7 @@ void RunFrame(double elapsed) {
     world.DrawGui();
     routines::ResumeAtEndOfFrame();
     world.EndFrame();
+    audio::Step();
 
     // A scene that has just come in fills its texts before it is first seen.
     world.StartNewComponents();
@@ -33,6 +37,7 @@ void RunFrame(double elapsed) {
 
 void NotifyPaused(bool paused) {
     World::instance().Pause(paused);
+    audio::SetPaused(paused);
 }
 
 void NotifyFocused(bool focused) {
@@ -42,6 +47,7 @@ void NotifyFocused(bool focused) {
 
 void NotifyQuitting() {
     World::instance().Quit();
+    services::Stop();
 }
 
 }  // namespace tamberlode

@@ -1,6 +1,6 @@
 // The analytics service's stand-in. Each event is one line of "analytics.jsonl" in the persistent
 // folder: {"event": NAME, "parameters": {...}}. A full file is set aside in place of the last full
-// one, so the two never outgrow twice the limit. Sending never throws.
+// one, so the two stay near twice the limit at most. Sending never throws.
 #pragma once
 
 #include <cstddef>

@@ -32,7 +32,7 @@ inline constexpr char kInstallMode[] = "DeveloperBuild";
 std::string version();
 RuntimePlatform platform();
 
-// The folders that came with the program, and are only read.
+// What came with the program, and is only read. Both are the folder of the packed assets.
 const std::string& dataPath();
 const std::string& streamingAssetsPath();
 

@@ -41,6 +41,9 @@ namespace http {
 
 using Form = OrderedMap<std::string, std::string>;
 
+// Whether it begins with "http://" or "https://" and goes on.
+bool IsWebAddress(std::string_view url);
+
 std::shared_ptr<const HttpRequest> Get(const std::string& url);
 std::shared_ptr<const HttpRequest> PostForm(const std::string& url, const Form& form);
 

@@ -1,0 +1,73 @@
+#include "engine/services/application.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "engine/core/errors.h"
+#include "engine/core/text.h"
+
+namespace tamberlode::application {
+namespace {
+
+RuntimePlatform runningOn = RuntimePlatform::Android;
+std::string assets;
+std::string persistent;
+
+class ScratchFolder {
+public:
+    ScratchFolder() : path(std::filesystem::temp_directory_path() / "tamberlode-XXXXXX") {
+        if (!mkdtemp(path.data())) throw FileError("Cannot make the folder " + path);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+
+    std::string path;
+};
+
+std::string MakeFolder(const std::string& path) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    const std::string whole = error ? path : std::filesystem::canonical(path, error).string();
+    if (error) throw FileError(Format("Cannot use the folder {0}: {1}", path, error.message()));
+    return whole;
+}
+
+}  // namespace
+
+std::string version() {
+    return TAMBERLODE_VERSION;
+}
+
+RuntimePlatform platform() {
+    return runningOn;
+}
+
+const std::string& dataPath() {
+    return assets;
+}
+
+const std::string& streamingAssetsPath() {
+    return assets;
+}
+
+const std::string& persistentDataPath() {
+    if (!persistent.empty()) return persistent;
+    static const ScratchFolder scratch;
+    return scratch.path;
+}
+
+std::string temporaryCachePath() {
+    return MakeFolder(persistentDataPath() + "/Cache");
+}
+
+void Place(RuntimePlatform platform, std::string assetFolder, const std::string& persistentFolder) {
+    persistent = persistentFolder.empty() ? "" : MakeFolder(persistentFolder);
+    runningOn = platform;
+    assets = std::move(assetFolder);
+}
+
+}  // namespace tamberlode::application

@@ -1,0 +1,44 @@
+#include "engine/services/settings.h"
+
+#include "engine/core/files.h"
+#include "engine/core/json_mapping.h"
+#include "engine/core/type_of.h"
+#include "engine/services/http.h"
+
+namespace tamberlode {
+namespace {
+
+constexpr float kShortestTimeout = 0.01f;
+constexpr float kLongestTimeout = 3600;
+
+}  // namespace
+
+Settings Settings::FromJsonText(std::string_view text) {
+    Settings read;
+    FromJson(PointerTo(read), Json::Parse(text), {.refuseUnknownFields = true});
+
+    while (read.webService.ends_with('/')) read.webService.pop_back();
+    if (!read.webService.empty() && !http::IsWebAddress(read.webService)) {
+        throw ParseError("webService: an address begins with \"http://\" or \"https://\"");
+    }
+    if (!(read.requestTimeout >= kShortestTimeout && read.requestTimeout <= kLongestTimeout)) {
+        throw ParseError(Format("requestTimeout: expected {0} to {1} seconds", kShortestTimeout,
+                                kLongestTimeout));
+    }
+    return read;
+}
+
+Settings Settings::Read(const std::string& path) {
+    try {
+        return FromJsonText(files::Read(path));
+    } catch (const ParseError& error) {
+        throw ParseError(Format("Bad settings in {0}: {1}", path, error.what()));
+    }
+}
+
+Settings& settings() {
+    static auto& inForce = *new Settings;
+    return inForce;
+}
+
+}  // namespace tamberlode
