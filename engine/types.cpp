@@ -9,6 +9,7 @@
 #include "engine/core/rect.h"
 #include "engine/core/type_of.h"
 #include "engine/motion/ease.h"
+#include "engine/render/types.h"
 #include "engine/scene/collider.h"
 #include "engine/scene/input.h"
 #include "engine/scene/template.h"
@@ -25,6 +26,7 @@ void RegisterEngineTypes() {
     types::Register<Vector2, Vector3, Vector4, Rotation, Rect, Color, LogType, Resource>(kModule);
     types::Register<TextAsset, AssetBundleManifest>(kModule);
     types::Register<Component, Transform, BoxCollider, Template, Key, Ease>(kModule);
+    RegisterRenderTypes();
     RegisterAudioTypes();
     RegisterOutsideServiceTypes();
 }

@@ -27,6 +27,15 @@ Matrix Matrix::operator*(const Matrix& first) const {
     return FromGlm(glm::make_mat4(m.data()) * glm::make_mat4(first.m.data()));
 }
 
+Vector3 Matrix::Normal(Vector3 normal) const {
+    const Vector3 x = Direction(kRight);
+    const Vector3 y = Direction(kUp);
+    const Vector3 z = Direction(kForward);
+    const Vector3 turned = y.Cross(z) * normal.x + z.Cross(x) * normal.y + x.Cross(y) * normal.z;
+    const float length = turned.length();
+    return length > 0 ? turned / length : Vector3{};
+}
+
 std::optional<Matrix> Matrix::inverse() const {
     const glm::mat4 source = glm::make_mat4(m.data());
     if (!std::isnormal(glm::determinant(source))) return std::nullopt;

@@ -26,6 +26,8 @@ struct Matrix {
                 m[2] * v.x + m[6] * v.y + m[10] * v.z};
     }
     Vector3 Point(Vector3 v) const { return Direction(v) + Vector3{m[12], m[13], m[14]}; }
+    // What a surface's normal becomes: of length 1, and upright on it under uneven scales too.
+    Vector3 Normal(Vector3 normal) const;
     // A point through a projection, divided by its w.
     Vector3 Project(Vector3 v) const {
         return Point(v) / (m[3] * v.x + m[7] * v.y + m[11] * v.z + m[15]);

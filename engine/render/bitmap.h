@@ -1,10 +1,12 @@
-// A picture in memory. Rows run from the top, as in a PNG; alpha is not premultiplied.
+// A picture in memory. Rows run from the top, as in a PNG; alpha is not premultiplied
+// unless its holder says so.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -33,6 +35,8 @@ public:
 
     // From a PNG or a JPEG; anything else is a ParseError.
     static Bitmap Decode(std::string_view bytes);
+    // The width and height that decoding would give.
+    static std::pair<int, int> SizeOf(std::string_view bytes);
     std::string EncodePng() const;
 
     int width() const { return _width; }
@@ -45,6 +49,12 @@ public:
     void Set(int x, int y, Color color);
 
     void FlipRows();
+    void Premultiply();
+    void Unpremultiply();
+    // Each pixel the mean of four. An odd side rounds up.
+    Bitmap Halved() const;
+    // With its edge repeated one pixel further on every side.
+    Bitmap Extended() const;
 
     bool operator==(const Bitmap&) const = default;
 

@@ -16,8 +16,8 @@ struct Material {
     Vector2 tiling{1, 1};
     Vector2 offset;
 
-    // An opaque surface hides what lies behind it by depth and is drawn first. A transparent one
-    // is blended in its sorting order, like a sprite.
+    // An opaque surface is drawn first, from its front only, and hides what lies behind it. A
+    // transparent one is seen from both sides and blended in its sorting order, like a sprite.
     bool transparent = false;
     // Shaded by its normals under a fixed light from above, while the level of detail allows.
     bool lit = false;

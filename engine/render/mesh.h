@@ -1,7 +1,7 @@
 // Indexed triangles. Data writes a mesh in place; copies of an object share it.
 //
-// A triangle is seen from the side on which its corners run clockwise. The lists beside `vertices`
-// count only when they have one entry for each vertex. An index with no vertex is a RangeError to
+// A triangle faces the side on which its corners run clockwise. The lists beside `vertices` count
+// only when they have one entry for each vertex. An index with no vertex is a RangeError to
 // whatever follows it.
 #pragma once
 
@@ -31,6 +31,12 @@ struct Mesh {
 
     int vertexCount() const { return static_cast<int>(vertices.size()); }
 
+    // The entry of one of the lists for a vertex, or `otherwise` if that list does not count.
+    template <class T>
+    T At(const std::vector<T>& list, int vertex, T otherwise = {}) const {
+        return list.size() == vertices.size() ? list[vertex] : otherwise;
+    }
+
     // Of all sub-meshes together.
     std::vector<int> triangles() const;
     // As the only sub-mesh.
@@ -44,7 +50,8 @@ struct Mesh {
     // Becomes the pieces, each moved by its matrix, as one sub-mesh.
     void Combine(std::span<const Piece> pieces);
 
-    void CheckIndices() const;
+    // The indices of a sub-mesh, once they are known to be sound.
+    const std::vector<int>& Checked(int subMesh) const;
 
     DESCRIBE(Mesh, void, name, vertices, uv, colors, normals, tangents, subMeshes)
 };

@@ -1,10 +1,8 @@
 // What drawables, canvases and the immediate-mode GUI paint with. Whatever is painted later covers
 // what was painted before; batching is not the caller's concern.
 //
-// Rectangles lie in the x-y plane of the present placement, with y upward. Nothing is allocated.
+// Rectangles lie in the x-y plane of the present placement, with y upward.
 #pragma once
-
-#include <span>
 
 #include "engine/core/color.h"
 #include "engine/core/matrix.h"
@@ -16,8 +14,11 @@ class DrawList;
 class Sprite;
 class TextLayout;
 class Texture;
+class TextureStore;
 struct Material;
 struct Mesh;
+struct Pixel;
+struct Region;
 
 // A round-joined line around a text's glyphs, under all of them. It fades with the text.
 struct TextOutline {
@@ -29,7 +30,8 @@ struct TextOutline {
 
 class Painter {
 public:
-    Painter(DrawList& list, const Matrix& viewProjection, Vector2 pixelSize);
+    Painter(DrawList& list, TextureStore& textures, const Matrix& viewProjection,
+            Vector2 pixelSize);
 
     // Sets the matrix from the coordinates of what follows to the world (for overlays, the screen).
     void Place(const Matrix& toWorld);
@@ -55,11 +57,22 @@ public:
     void DrawMesh(const Mesh& mesh, int subMesh, const Material& material);
 
 private:
+    Vector4 ToClip(Vector3 point) const;
+    Rect OnScreen(Rect rect) const;
+    bool Shows(Rect rect, float alpha) const;
+    Region RegionOf(const Sprite& sprite, Vector2 size);
+    void AddQuad(const Region& region, Rect rect, Pixel color, Vector2 ramp);
+    // The glyphs themselves when the width is 0.
+    void AddGlyphs(const TextLayout& layout, Color color, float outlineWidth);
+
     DrawList& _list;
+    TextureStore& _textures;
     Matrix _viewProjection;
     Vector2 _pixelSize;
     Matrix _toWorld;
     Matrix _toClip;
+    Vector2 _xInPixels;  // what a unit along each axis of the placement comes to on screen
+    Vector2 _yInPixels;
     Rect _clip;
 };
 

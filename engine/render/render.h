@@ -8,12 +8,15 @@
 namespace tamberlode {
 
 class Painter;
+class RenderTexture;
 
 namespace render {
 
 struct Statistics {
     int drawCalls = 0;
     int triangles = 0;
+    int atlasPages = 0;
+    int textureWrites = 0;
     double driverSeconds = 0;  // of real time, spent inside OpenGL
 };
 
@@ -26,6 +29,9 @@ void Invalidate();
 
 // Needs the context. Draws the frame and reads it back.
 Bitmap Capture();
+
+// Needs the context, once anything has been drawn.
+Bitmap ReadBack(const RenderTexture& target);
 
 // Of the last frame that was drawn.
 const Statistics& statistics();

@@ -83,6 +83,7 @@ public:
 
 private:
     void Shape();
+    // Says whether the text then fits the box with no word cut.
     bool BreakLines(float fontSize);
     void Fit();
     void Place();

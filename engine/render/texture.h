@@ -35,14 +35,16 @@ public:
     // Replaces the picture and its size.
     void SetPixels(Bitmap pixels);
 
-    // The smallest resolution that is sharp when the picture is shown that many pixels wide.
-    int ResolutionFor(float shownWidth) const;
+    // The smallest resolution that is at least that many pixels wide, or else the largest.
+    int ResolutionFor(float wantedWidth) const;
+    int WidthOf(int resolution) const;
     Bitmap Decode(int resolution) const;
 
     // Rises whenever the picture is replaced.
     int revision() const { return _revision; }
 
 private:
+    int largestResolution() const;
     std::string_view PngOf(int resolution) const;
 
     std::optional<Bitmap> _pixels;

@@ -1,0 +1,166 @@
+#include "engine/render/render.h"
+
+#include <tuple>
+
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/render/painter.h"
+#include "engine/render/texture_store.h"
+#include "engine/scene/screen.h"
+
+namespace tamberlode::render {
+namespace {
+
+// A drawable's place in the line of one pass.
+struct Queued {
+    bool blended;
+    int layer;
+    int order;
+    float nearness;
+    std::int64_t age;
+    Drawable* drawable;
+    Matrix toWorld;
+
+    auto rank() const { return std::tie(blended, layer, order, nearness, age); }
+};
+
+// Sorting needs numbers that can be compared.
+float Orderly(float number) {
+    return std::isnan(number) ? 0 : number;
+}
+
+Matrix ScreenProjection() {
+    return Matrix::Place({-1, -1, 0}, {}, {2 / screen::size().x, 2 / screen::size().y, 0});
+}
+
+// All that lives and dies with a context.
+struct Studio {
+    Gpu gpu;
+    TextureStore textures{gpu};
+    DrawList list;
+    DrawList shown;  // empty while nothing on the screen can be relied on
+    std::vector<Camera*> cameras;
+    std::vector<Queued> queue;
+
+    void PaintFrame();
+    // Without a camera, the overlays.
+    void PaintDrawables(Painter& painter, const Camera* camera);
+};
+
+void Studio::PaintFrame() {
+    textures.BeginFrame();
+    list.Clear();
+
+    cameras.clear();
+    Camera::ForEach([&](Camera& camera) {
+        if (camera.isRunning()) cameras.push_back(&camera);
+    });
+    std::sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+        return std::tuple(!a->targetTexture, Orderly(a->depth), a->id()) <
+               std::tuple(!b->targetTexture, Orderly(b->depth), b->id());
+    });
+
+    // What the last frame left on the screen must not show through, whatever the cameras say.
+    const Target screen{.size = screen::size()};
+    std::optional<Color> firstBackground = colors::kBlack;
+    for (const Camera* camera : cameras) {
+        const auto& texture = camera->targetTexture;
+        const auto otherwise =
+            texture ? std::nullopt : std::exchange(firstBackground, std::nullopt);
+        list.BeginPass(texture ? textures.TargetOf(*texture) : screen,
+                       camera->clears ? camera->backgroundColor : otherwise);
+        Painter painter(list, textures, camera->viewProjection(), camera->pixelSize());
+        PaintDrawables(painter, camera);
+    }
+
+    list.BeginPass(screen, firstBackground);
+    Painter painter(list, textures, ScreenProjection(), screen.size);
+    PaintDrawables(painter, nullptr);
+    painter.Place({});
+    Guard("painting", [&] { onPaintTopmost()(painter); });
+}
+
+void Studio::PaintDrawables(Painter& painter, const Camera* camera) {
+    const Vector3 ahead = camera ? camera->transform().forward() : Vector3{};
+    queue.clear();
+    Drawable::ForEach([&](Drawable& drawable) {
+        if (!drawable.isRunning() || drawable.isOverlay() != !camera) return;
+        if (camera && !drawable.object().IsInLayers(camera->cullingMask)) return;
+        const Matrix toWorld = drawable.transform().matrix();
+        queue.push_back({!drawable.isOpaque(), drawable.sortingLayer, drawable.sortingOrder,
+                         Orderly(-ahead.Dot(toWorld.Point({}))), drawable.id(), &drawable,
+                         toWorld});
+    });
+    std::sort(queue.begin(), queue.end(),
+              [](const Queued& a, const Queued& b) { return a.rank() < b.rank(); });
+
+    const Rect unclipped = painter.clip();
+    for (const Queued& queued : queue) {
+        painter.Place(queued.toWorld);
+        Guard("painting", [&] { queued.drawable->Paint(painter); });
+        painter.SetClip(unclipped);
+    }
+}
+
+std::unique_ptr<Studio>& studio() {
+    static auto& present = *new std::unique_ptr<Studio>;
+    return present;
+}
+
+Statistics lastDrawn;
+
+}  // namespace
+
+bool DrawFrame() {
+    if (!studio()) studio() = std::make_unique<Studio>();
+    Studio& now = *studio();
+    const int writesBefore = now.gpu.writes();
+    now.PaintFrame();
+    const int writes = now.gpu.writes() - writesBefore;
+    if (writes == 0 && now.list == now.shown) return false;
+
+    lastDrawn = {.drawCalls = now.gpu.Draw(now.list),
+                 .triangles = static_cast<int>(now.list.vertices().size() / 3),
+                 .atlasPages = now.textures.atlasPages(),
+                 .textureWrites = writes,
+                 .driverSeconds = now.gpu.TakeSeconds()};
+    std::swap(now.list, now.shown);
+    return true;
+}
+
+void Invalidate() {
+    if (studio()) studio()->shown.Clear();
+}
+
+Bitmap Capture() {
+    Invalidate();
+    DrawFrame();
+    // The platform has not shown that frame.
+    Invalidate();
+    Bitmap picture = studio()->gpu.Read({.size = screen::size()});
+    for (Pixel& pixel : picture.pixels()) pixel.a = UINT8_MAX;
+    return picture;
+}
+
+Bitmap ReadBack(const RenderTexture& target) {
+    if (!studio()) return {target.width(), target.height()};
+    Bitmap picture = studio()->gpu.Read(studio()->textures.TargetOf(target));
+    picture.Unpremultiply();
+    return picture;
+}
+
+const Statistics& statistics() {
+    return lastDrawn;
+}
+
+void ForgetContext() {
+    studio().reset();
+}
+
+Callback<void(Painter&)>& onPaintTopmost() {
+    static auto& callback = *new Callback<void(Painter&)>;
+    return callback;
+}
+
+}  // namespace tamberlode::render
