@@ -6,6 +6,7 @@
 #include "framework/data/types.h"
 #include "framework/locale/types.h"
 #include "framework/resources/types.h"
+#include "framework/sdk/types.h"
 
 namespace tamberlode {
 
@@ -15,6 +16,7 @@ void RegisterFrameworkTypes() {
     RegisterFrameworkDataTypes();
     RegisterLocaleTypes();
     RegisterResourceTypes();
+    RegisterSdkTypes();
 }
 
 }  // namespace tamberlode
