@@ -8,12 +8,13 @@
 #include "engine/core/log.h"
 #include "engine/core/rect.h"
 #include "engine/core/type_of.h"
-#include "engine/motion/ease.h"
+#include "engine/motion/animator.h"
 #include "engine/render/types.h"
 #include "engine/scene/collider.h"
 #include "engine/scene/input.h"
 #include "engine/scene/template.h"
 #include "engine/services/types.h"
+#include "engine/ui/types.h"
 
 namespace tamberlode {
 
@@ -25,8 +26,10 @@ void RegisterEngineTypes() {
     types::Register<std::vector<int>, std::vector<float>, std::vector<std::string>>(kModule);
     types::Register<Vector2, Vector3, Vector4, Rotation, Rect, Color, LogType, Resource>(kModule);
     types::Register<TextAsset, AssetBundleManifest>(kModule);
-    types::Register<Component, Transform, BoxCollider, Template, Key, Ease>(kModule);
+    types::Register<Component, Transform, BoxCollider, Template, Key>(kModule);
+    types::Register<Ease, Fadable, Animator>(kModule);
     RegisterRenderTypes();
+    RegisterUiTypes();
     RegisterAudioTypes();
     RegisterOutsideServiceTypes();
 }

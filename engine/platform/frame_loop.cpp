@@ -7,6 +7,8 @@
 #include "engine/scene/input.h"
 #include "engine/scene/world.h"
 #include "engine/services/launch.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/gui.h"
 
 namespace tamberlode {
 
@@ -15,6 +17,8 @@ void RunFrame(double elapsed) {
 
     clock::Advance(elapsed);
     input::BeginFrame();
+    gui::BeginFrame();
+    if (EventSystem* events = EventSystem::current()) events->Step();
     PendingLoad::FinishAll();
     services::Step();
     world.StartNewComponents();
@@ -27,6 +31,7 @@ void RunFrame(double elapsed) {
     world.LateUpdate();
 
     world.DrawGui();
+    gui::EndFrame();
     routines::ResumeAtEndOfFrame();
     world.EndFrame();
     audio::Step();

@@ -1,10 +1,13 @@
 #include "engine/scene/input.h"
 
+#include <optional>
 #include <variant>
 #include <vector>
 
 namespace tamberlode::input {
 namespace {
+
+constexpr std::int64_t kMouseFinger = INT64_MIN;
 
 using Control = std::variant<MouseButton, Key>;
 
@@ -30,6 +33,9 @@ struct {
     Vector2 mouse;
     float wheel = 0;
     std::string typed;
+    std::optional<Touch> mouseAsFinger;
+    bool releasedAll = false;
+    bool withheld = false;
 } state;
 
 bool IsLifted(TouchPhase phase) {
@@ -96,6 +102,7 @@ bool Take(const std::string& text) {
 }
 
 bool Take(const ReleaseAll&) {
+    state.releasedAll = true;
     for (Touch& touch : state.touches) {
         if (!IsLifted(touch.phase)) touch.phase = TouchPhase::Canceled;
     }
@@ -107,13 +114,22 @@ bool Take(const ReleaseAll&) {
 
 bool Went(Control control, bool down) {
     const Switch& known = SwitchOf(control);
-    return known.changed && known.held == down;
+    return !state.withheld && known.changed && known.held == down;
+}
+
+std::optional<Touch> MouseAsFinger(Vector2 delta) {
+    const Switch& left = SwitchOf(MouseButton::Left);
+    if (!left.held && !left.changed) return std::nullopt;
+    TouchPhase phase = delta == Vector2{} ? TouchPhase::Stationary : TouchPhase::Moved;
+    if (left.changed) phase = left.held ? TouchPhase::Began : TouchPhase::Ended;
+    if (!left.held && state.releasedAll) phase = TouchPhase::Canceled;
+    return Touch{kMouseFinger, phase, state.mouse, delta};
 }
 
 }  // namespace
 
 std::span<const Touch> touches() {
-    return state.touches;
+    return state.withheld ? std::span<const Touch>() : state.touches;
 }
 
 Vector2 mousePosition() {
@@ -121,11 +137,11 @@ Vector2 mousePosition() {
 }
 
 float wheel() {
-    return state.wheel;
+    return state.withheld ? 0 : state.wheel;
 }
 
 bool IsHeld(MouseButton button) {
-    return SwitchOf(button).held;
+    return !state.withheld && SwitchOf(button).held;
 }
 
 bool WentDown(MouseButton button) {
@@ -137,7 +153,7 @@ bool WentUp(MouseButton button) {
 }
 
 bool IsHeld(Key key) {
-    return SwitchOf(key).held;
+    return !state.withheld && SwitchOf(key).held;
 }
 
 bool WentDown(Key key) {
@@ -150,6 +166,26 @@ bool WentUp(Key key) {
 
 const std::string& typedText() {
     return state.typed;
+}
+
+std::span<const Touch> pointers() {
+    if (state.touches.empty() && state.mouseAsFinger) return {&*state.mouseAsFinger, 1};
+    return state.touches;
+}
+
+const Touch* FindPointer(std::int64_t finger) {
+    for (const Touch& pointer : pointers()) {
+        if (pointer.finger == finger) return &pointer;
+    }
+    return nullptr;
+}
+
+void Withhold(bool withheld) {
+    state.withheld = withheld;
+}
+
+bool isWithheld() {
+    return state.withheld;
 }
 
 void FeedTouch(std::int64_t finger, TouchPhase phase, Vector2 position) {
@@ -189,12 +225,16 @@ void BeginFrame() {
     for (Switch& known : state.switches) known.changed = false;
     state.wheel = 0;
     state.typed.clear();
+    state.releasedAll = false;
+    const Vector2 mouseBefore = state.mouse;
 
     const auto take = [](const auto& change) { return Take(change); };
     auto next = state.waiting.begin();
     while (next != state.waiting.end() && std::visit(take, *next)) ++next;
     state.waiting.erase(state.waiting.begin(), next);
 
+    if (state.withheld) state.typed.clear();
+    state.mouseAsFinger = MouseAsFinger(state.mouse - mouseBefore);
     if (!state.touches.empty()) state.mouse = state.touches.front().position;
 }
 

@@ -58,6 +58,17 @@ bool WentUp(Key key);
 // The characters typed since the last frame.
 const std::string& typedText();
 
+// For the UI, to which the mouse with its left button down is one more finger. The mouse is left
+// out while a finger is there, in case it only mimics that finger.
+std::span<const Touch> pointers();
+// Null once it is gone.
+const Touch* FindPointer(std::int64_t finger);
+
+// While input is withheld there seem to be no touches, buttons, keys, wheel or typing. Only
+// pointers() goes on, for whoever has taken the input.
+void Withhold(bool withheld);
+bool isWithheld();
+
 // For the platform. A change that makes no sense, such as lifting an unknown finger, is dropped.
 void FeedTouch(std::int64_t finger, TouchPhase phase, Vector2 position);
 void FeedMouseMove(Vector2 position);

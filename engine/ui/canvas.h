@@ -35,6 +35,8 @@ public:
 
     // Whether it is sorted by itself, and not as part of a canvas above it.
     bool standsAlone() const;
+    // Whether it is the outermost one, and on the screen.
+    bool isScreenRoot() const;
 
     // "Default", "Guide" (above it), or the layer's number. Any other name is a MissingKeyError.
     std::string sortingLayerName() const;
@@ -45,5 +47,8 @@ public:
 
     DESCRIBE(Canvas, Drawable, space, overrideSorting)
 };
+
+// False for an object that is inactive, or whose own canvas is switched off or stands alone.
+bool IsOnParentsCanvas(const SceneObject& object);
 
 }  // namespace tamberlode

@@ -18,8 +18,14 @@ public:
 
 // What lies below it is neither seen nor touched outside its rectangle. The edge follows the
 // screen's axes, so a mask should not be turned.
-class Mask : public Component {
+class Mask final : public Component {
     DESCRIBE(Mask, Component)
 };
+
+// Whether every running group on and above the object has the flag set.
+bool GroupsAllow(const SceneObject& object, bool CanvasGroup::*flag);
+
+// Whether the object has a running mask, or a scroll view.
+bool IsMasking(const SceneObject& object);
 
 }  // namespace tamberlode

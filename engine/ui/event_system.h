@@ -29,8 +29,7 @@ public:
     static bool IsPointerOverUi();
 
     // The object that is held down with the pointer still on it, or null.
-    SceneObject* pressed() const { return _overPressed ? _pressed.get() : nullptr; }
-    SceneObject* selected() const { return _selected.get(); }
+    SceneObject* pressed() const;
 
     // For the frame loop.
     void Step();
@@ -40,13 +39,14 @@ public:
 protected:
     void Enabled() override;
     void Disabled() override;
-    void Focused(bool focused) override;
 
 private:
+    using Controls = std::vector<Ref<Control>>;
+
     void Land(const Touch& pointer);
-    void Follow(const Touch& pointer);
+    void Follow(const Touch* pointer);
     void BeginDrag();
-    void Select(SceneObject* object);
+    void Select(Controls controls);
     void TurnWheel();
     void EndPress();
     void EndDrag();
@@ -54,9 +54,9 @@ private:
 
     std::optional<std::int64_t> _pointer;
     PointerEvent _event;
-    Ref<SceneObject> _pressed;
-    Ref<SceneObject> _draggable;
-    Ref<SceneObject> _selected;
+    Controls _pressed;
+    Controls _draggable;
+    Controls _selected;
     bool _overPressed = false;
     bool _dragging = false;
 

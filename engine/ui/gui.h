@@ -42,8 +42,9 @@ bool Button(std::string_view text);
 // Answers the text as edited.
 std::string TextArea(std::string text);
 
-// Takes the height that the rest of its window leaves. `position` is how far it is scrolled, and
-// the answer is the same after the player's drag or wheel, within the content. Only y scrolls.
+// One to a window, where it takes the height that the rest leaves. `position` is how far it is
+// scrolled, and the answer is the same after the player's drag or wheel, within the content. Only y
+// scrolls.
 Vector2 BeginScrollView(Vector2 position);
 void EndScrollView();
 

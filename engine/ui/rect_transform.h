@@ -73,9 +73,10 @@ public:
     Placement PlaceIn(const Rect& parentRect) const;
 
     // The size that the object asks for where nothing stretches it.
-    Vector2 ownSize() const;
+    Vector2 ownSize() const { return Fitted(size); }
 
 private:
+    Vector2 Fitted(Vector2 wanted) const;
     Rect AreaIn(const Rect& parentRect) const;
 
     DESCRIBE(RectTransform, Component, anchors, pivot, size, safeArea, maxWidth, margins)

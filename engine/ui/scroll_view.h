@@ -42,10 +42,13 @@ protected:
     void Update() override;
 
 private:
+    // Answers false when an end was in the way.
+    bool ScrollBy(float distance);
     const RectTransform* content() const;
     float PointerAlong(const PointerEvent& event) const;
 
     bool _dragging = false;
+    float _lastScroll = 0;
     float _grip = 0;       // the scroll less the pointer's place, constant during a drag
     float _velocity = 0;   // design pixels a second
     float _overshoot = 0;  // how far the content is pulled past an end
