@@ -1,7 +1,7 @@
 #include "engine/audio/playback.h"
 
+#include "engine/render/camera.h"
 #include "engine/scene/clock.h"
-#include "engine/scene/scene.h"
 
 namespace tamberlode {
 namespace {
@@ -20,7 +20,7 @@ float Within(float value, float low, float high) {
 
 // Where the source stands as the listener has it: x to the right.
 Vector3 FromListener(const AudioSource& source) {
-    const SceneObject* listener = scene::FindByTag("MainCamera");
+    const Camera* listener = Camera::main();
     if (!listener) return source.transform().position();
     const Transform& ears = listener->transform();
     return ears.rotation().inverse() * (source.transform().position() - ears.position());
