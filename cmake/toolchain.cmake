@@ -29,7 +29,8 @@ if(TAMBERLODE_SANITISE)
 endif()
 
 if(EMSCRIPTEN)
-    add_compile_options(-fwasm-exceptions)
+    # Its library has coroutines only in their experimental form.
+    add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
     add_link_options(-fwasm-exceptions)
     # The web compiler may see the header-only libraries, but not the system's own headers.
     set(library_links ${PROJECT_BINARY_DIR}/libraries)

@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::string_view kDraftSuffix = "~";
 
+Mirror tellMirror = [](const char*) {};
+
 [[noreturn]] void Fail(const char* action, const std::string& path, int code = errno) {
     throw FileError(std::string("Cannot ") + action + " " + path + ": " + std::strerror(code));
 }
@@ -92,6 +94,7 @@ void Replace(const std::string& path, std::string_view bytes) {
         Fail("write", path, code);
     }
     FlushFolderOf(path);
+    tellMirror(path.c_str());
 }
 
 std::size_t Append(const std::string& path, std::string_view bytes) {
@@ -104,12 +107,19 @@ std::size_t Append(const std::string& path, std::string_view bytes) {
 void Move(const std::string& from, const std::string& to) {
     if (std::rename(from.c_str(), to.c_str()) != 0) Fail("move", from);
     FlushFolderOf(to);
+    tellMirror(to.c_str());
+    tellMirror(from.c_str());
 }
 
 void Remove(const std::string& path) {
     std::error_code error;
     std::filesystem::remove_all(path, error);
     if (error) Fail("remove", path, error.value());
+    tellMirror(path.c_str());
+}
+
+void SetMirror(Mirror mirror) {
+    tellMirror = mirror;
 }
 
 }  // namespace tamberlode::files

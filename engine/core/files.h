@@ -23,4 +23,9 @@ void Move(const std::string& from, const std::string& to);
 // A file, or a folder with all that it holds. Nothing there is no error.
 void Remove(const std::string& path);
 
+// For a platform whose files are only in memory. Replace, Move and Remove call it, before they
+// return, with each path that they have changed.
+using Mirror = void (*)(const char* path);
+void SetMirror(Mirror mirror);
+
 }  // namespace tamberlode::files

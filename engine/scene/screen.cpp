@@ -3,10 +3,12 @@
 namespace tamberlode::screen {
 namespace {
 
+constexpr float kPointsPerInch = 160;
+
 struct {
     int width = 540;
     int height = 960;
-    float dpi = 160;
+    float dpi = kPointsPerInch;
     Insets insets;
 } surface;
 
@@ -43,8 +45,8 @@ void Resize(int width, int height) {
     surface.height = std::max(height, 1);
 }
 
-void SetDpi(float dpi) {
-    surface.dpi = dpi;
+void SetPixelRatio(float ratio) {
+    surface.dpi = kPointsPerInch * ratio;
 }
 
 void SetInsets(Insets insets) {

@@ -26,7 +26,8 @@ struct Insets {
     float bottom = 0;
 };
 void Resize(int width, int height);
-void SetDpi(float dpi);
+// Device pixels to a point, of which there are 160 to the inch.
+void SetPixelRatio(float ratio);
 void SetInsets(Insets insets);
 
 }  // namespace tamberlode::screen

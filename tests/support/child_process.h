@@ -30,8 +30,8 @@ public:
     std::string output() const;
     std::string errors() const;
 
-    // False if that text is not in the output after a minute, or the program has ended without it.
-    [[nodiscard]] bool WaitForOutput(const std::string& text);
+    // False if it has not written that text to either after a minute, or has ended without it.
+    [[nodiscard]] bool WaitFor(const std::string& text);
 
 private:
     TempFolder _streams;

@@ -25,6 +25,8 @@ namespace tamberlode {
 
 class Player : private TempFolder, public Driver {
 public:
+    static constexpr double kPatience = 10;  // in seconds
+
     explicit Player(LaunchOptions options = {});
     ~Player() override;
 
@@ -43,7 +45,7 @@ public:
     void Drag(Vector2 from, Vector2 to, double seconds = 0.25);
 
     // Each runs frames, and throws when the virtual time is up.
-    void WaitUntil(const std::function<bool()>& condition, double seconds = 10);
+    void WaitUntil(const std::function<bool()>& condition, double seconds = kPatience);
     void WaitFor(std::string_view place);
     void WaitForScene(std::string_view name);
 

@@ -1,0 +1,71 @@
+#include "engine/platform/desktop/desktop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/assets/resources.h"
+#include "engine/platform/frame_loop.h"
+#include "engine/platform/native/command_line.h"
+#include "engine/platform/native/native_services.h"
+#include "engine/platform/start.h"
+#include "engine/render/render.h"
+#include "engine/render/sprite.h"
+
+namespace tamberlode {
+namespace {
+
+using RealTime = std::chrono::steady_clock;
+
+constexpr auto kFrameTime = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
+constexpr std::chrono::milliseconds kNapWhileHidden(100);
+
+constexpr std::string_view kIcon = "Sprites/icon";
+constexpr float kIconWidth = 128;
+
+}  // namespace
+
+// Files are checked before anything is opened, so that a failure is one message and no more.
+Desktop::Desktop(const LaunchOptions& options) {
+    EchoProblems();
+    StartNativeServices(options, audio::Output::Silent);
+    MountAssets();
+    _window.emplace(options.width, options.height);
+    if (const auto icon = resources::Load<Sprite>(kIcon)) {
+        _window->SetIcon(icon->texture->Decode(icon->texture->ResolutionFor(kIconWidth)));
+    }
+    audio::Open(audio::Output::Device);
+    StartFirstScene();
+}
+
+Desktop::~Desktop() {
+    NotifyQuitting();
+}
+
+void Desktop::Run() {
+    RealTime::time_point lastFrame = RealTime::now();
+    RealTime::time_point due = lastFrame;
+    while (_window->TakeEvents()) {
+        if (_window->isHidden()) {
+            std::this_thread::sleep_for(kNapWhileHidden);
+            lastFrame = RealTime::now();
+            continue;
+        }
+        const RealTime::time_point now = RealTime::now();
+        RunFrame(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
+        if (render::DrawFrame()) _window->Present();
+
+        // Lost time is not made up for with a burst of frames.
+        due = std::max(due + kFrameTime, RealTime::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+int RunGame(int argc, char** argv) {
+    const Program program{"A dungeon crawl on a board of three by three cards."};
+    return program.Run(argc, argv, [](const LaunchOptions& options) {
+        Desktop(options).Run();
+        return EXIT_SUCCESS;
+    });
+}
+
+}  // namespace tamberlode
