@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/services/ad_card.h"
 
 namespace tamberlode::ad_stage {
 namespace {
@@ -29,6 +30,7 @@ bool hasVideos() {
 }
 
 void Play(Callback<void(VideoOutcome)> ended) {
+    if (script == VideoScript::Card && AdCard::Show(ended)) return;
     Post([ended, outcome = ScriptedOutcome()] { ended(outcome); });
 }
 

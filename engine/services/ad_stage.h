@@ -9,6 +9,7 @@
 namespace tamberlode {
 
 enum class VideoOutcome { Failed, Skipped, Finished };
+DESCRIBE_ENUM(VideoOutcome, Failed, Skipped, Finished)
 
 // With any script but Card, a video ends so in the next frame. With None, no service has a video.
 enum class VideoScript { Card, Finished, Skipped, Failed, None };
