@@ -30,6 +30,9 @@ public:
     static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path);
     static std::shared_ptr<PendingLoad> LoadFromFileAsync(std::string path);
 
+    // The file or address that it came from.
+    const std::string& name() const { return _source; }
+
     // The object of that name, in any case, and of that class or one below it; or null. An object
     // that cannot be decoded is a ParseError.
     std::shared_ptr<Resource> LoadAsset(std::string_view name, const Type& type);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -59,6 +60,19 @@ std::string FolderOf(const std::string& path) {
 void FlushFolderOf(const std::string& path) {
     const OpenFile folder(FolderOf(path), O_RDONLY);
     if (folder.descriptor >= 0) ::fsync(folder.descriptor);
+}
+
+std::vector<std::string> List(const std::string& folder, bool folders) {
+    std::vector<std::string> paths;
+    try {
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (is_directory(entry.symlink_status()) == folders) paths.push_back(entry.path());
+        }
+    } catch (const std::filesystem::filesystem_error& error) {
+        Fail("list", folder, error.code().value());
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
 }
 
 }  // namespace
@@ -120,6 +134,33 @@ void Remove(const std::string& path) {
 
 void SetMirror(Mirror mirror) {
     tellMirror = mirror;
+}
+
+bool IsFolder(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
+void CreateFolder(const std::string& path) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error) Fail("create", path, error.value());
+}
+
+std::vector<std::string> FilesIn(const std::string& folder) {
+    return List(folder, false);
+}
+
+std::vector<std::string> FoldersIn(const std::string& folder) {
+    return List(folder, true);
+}
+
+std::string FullPath(const std::string& path) {
+    std::error_code error;
+    std::filesystem::path full = std::filesystem::absolute(path, error);
+    if (!error) full = std::filesystem::weakly_canonical(full, error);
+    if (error) Fail("find", path, error.value());
+    return full.has_filename() ? full : full.parent_path();
 }
 
 }  // namespace tamberlode::files

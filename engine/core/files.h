@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tamberlode::files {
 
@@ -27,5 +28,17 @@ void Remove(const std::string& path);
 // return, with each path that they have changed.
 using Mirror = void (*)(const char* path);
 void SetMirror(Mirror mirror);
+
+bool IsFolder(const std::string& path);
+// With all missing parents.
+void CreateFolder(const std::string& path);
+
+// The paths of what lies directly in a folder, ordered by name. A link counts as a file, so that
+// a walk neither leaves the tree nor runs in a circle.
+std::vector<std::string> FilesIn(const std::string& folder);
+std::vector<std::string> FoldersIn(const std::string& folder);
+
+// From the root, without links, dots or a last "/". Nothing need be there.
+std::string FullPath(const std::string& path);
 
 }  // namespace tamberlode::files

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -54,13 +55,34 @@ public:
     // The starting values are set before this returns. Any other name is a MissingKeyError.
     void SetTrigger(std::string_view trigger);
 
+    // Plays a trigger's motions from the present values, without a jump. The trigger counts as the
+    // next state for `time` lengths of the current one, and then as the current state.
+    void CrossFade(std::string_view state, float time);
+
+    // Names of triggers; empty for none.
+    std::string_view currentState() const { return (isFading() ? _leaving : _entered).name; }
+    std::string_view nextState() const { return isFading() ? _entered.name : std::string_view(); }
+    // How many of its own lengths the current state has run.
+    float normalizedTime() const;
+
     void Validate() const override;
 
 private:
+    struct State {
+        std::string name;
+        double start = 0;
+        float length = 0;
+    };
+
+    bool isFading() const;
+    void Enter(std::string_view trigger, bool fromStartingValues);
     SceneObject* TargetOf(const Motion& motion) const;
-    void Play(const Motion& motion);
+    void Play(const Motion& motion, bool fromStartingValues);
 
     std::vector<Tween> _playing;
+    State _entered;
+    State _leaving;
+    double _fadeEnd = 0;
 
     DESCRIBE(Animator, Component, show, hide)
 };

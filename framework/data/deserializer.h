@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/json_mapping.h"
 #include "engine/core/type_of.h"
 
 namespace tamberlode {
@@ -42,7 +43,7 @@ public:
     template <class T, std::same_as<Json> Tree>
     T Deserialize(const Tree& o) const {
         T value{};
-        Read(PointerTo(value), o);
+        FromJson(PointerTo(value), o, style());
         return value;
     }
 
@@ -54,7 +55,7 @@ public:
 
 private:
     static Json Parse(std::string_view json);
-    void Read(TypedPointer value, const Json& json) const;
+    JsonReading style() const;
 
     bool _includePrivateFields;
     std::map<const Type*, std::shared_ptr<CustomCreator>> _creators;

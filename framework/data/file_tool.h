@@ -29,6 +29,8 @@ public:
     // A file that is there already is a failure.
     static void CopyDirectory(const std::string& source, const std::string& destination);
     static void SafeCopyDirectory(const std::string& source, const std::string& destination);
+    // Refuses a destination below its source: that copy would never end.
+    static void CheckNotInside(const std::string& source, const std::string& destination);
 
     static std::string RemoveExpandName(std::string_view name);
     static std::string GetExpandName(std::string_view name);

@@ -68,7 +68,7 @@ private:
 
     static void SaveField(const std::string& recordName, const std::string& key, SingleField field);
 
-    static inline const Deserializer des;
+    static inline const Deserializer des{/*includePrivateFields=*/false};
 };
 
 }  // namespace tamberlode

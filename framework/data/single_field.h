@@ -7,14 +7,12 @@
 #include <vector>
 
 #include "engine/core/color.h"
-#include "engine/core/errors.h"
-#include "engine/core/value.h"
+#include "engine/core/json_mapping.h"
+#include "engine/core/type_of.h"
 #include "engine/core/vector.h"
 #include "framework/data/field_type.h"
 
 namespace tamberlode {
-
-struct Type;
 
 struct SingleField {
     FieldType m_type = FieldType::String;
@@ -55,8 +53,7 @@ struct SingleField {
     Value GetEnum() const;
     template <DescribedEnum Enum>
     Enum GetEnum() const {
-        if (const auto value = EnumFromName<Enum>(m_content)) return *value;
-        throw ParseError(Format("{0} has no value \"{1}\"", ClassName<Enum>(), m_content));
+        return ValueFromJson(TypeOf<Enum>(), m_content).template As<Enum>();
     }
 
     // For people to read.

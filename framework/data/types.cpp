@@ -3,6 +3,7 @@
 #include "engine/core/type_of.h"
 #include "framework/data/base_sheet.h"
 #include "framework/data/path_tool.h"
+#include "framework/data/resource_io_tool.h"
 #include "framework/data/single_field.h"
 #include "framework/data/text_encoding.h"
 
@@ -11,7 +12,7 @@ namespace tamberlode {
 void RegisterFrameworkDataTypes() {
     constexpr std::string_view kModule = "framework";
     types::Register<FieldType, DataFieldAssetType, ResLoadLocation, TextEncoding>(kModule);
-    types::Register<Sheet, SingleField>(kModule);
+    types::Register<Sheet, SingleField, ResourceIOTool>(kModule);
 }
 
 }  // namespace tamberlode

@@ -1,0 +1,39 @@
+#include "framework/data/persistent_file_manager.h"
+
+#include "engine/core/files.h"
+#include "framework/data/file_tool.h"
+#include "framework/data/path_tool.h"
+
+namespace tamberlode {
+namespace {
+
+constexpr char kFolder[] = "PersistentFile";
+constexpr char kExtension[] = "txt";
+
+}  // namespace
+
+std::string PersistentFileManager::GetData(const std::string& name) {
+    const std::string path = GetPath(name);
+    return files::Exists(path) ? DecodeText(files::Read(path)) : "";
+}
+
+void PersistentFileManager::SaveData(const std::string& name, std::string_view content) {
+    files::Replace(GetPath(name), content);
+}
+
+std::vector<std::string> PersistentFileManager::GetFileList() {
+    const std::string folder = PathTool::GetAbsolutePath(ResLoadLocation::Persistent, kFolder);
+    files::CreateFolder(folder);
+    std::vector<std::string> names;
+    for (const std::string& file : files::FilesIn(folder)) {
+        if (!file.ends_with(std::string(".") + kExtension)) continue;
+        names.push_back(FileTool::RemoveExpandName(FileTool::GetFileNameByPath(file)));
+    }
+    return names;
+}
+
+std::string PersistentFileManager::GetPath(const std::string& name) {
+    return PathTool::GetPersistentFilePath(kFolder, name, kExtension);
+}
+
+}  // namespace tamberlode
