@@ -34,26 +34,15 @@ SceneObject* FindNearest(SceneObject& from, const std::string& path) {
     return nullptr;
 }
 
-void Link(SceneObject& from, TypedPointer reference, const std::string& name) {
-    const Type& type = *reference.type;
-    if (type.kind == TypeKind::Asset) {
-        const std::shared_ptr<Resource> asset = resources::Find(name);
-        if (asset && type.point(reference.address, asset.get())) return;
-    } else if (SceneObject* object = FindNearest(from, name)) {
-        if (type.point(reference.address, object)) return;
-        for (const auto& component : object->components()) {
-            if (type.point(reference.address, component.get())) return;
-        }
-    }
-    throw ParseError(Format("there is no {0} at \"{1}\"", ClassName(*type.targetInfo), name));
-}
-
 // Objects and components first, fields afterwards, since a field may point at any of them.
 class Builder {
 public:
-    std::unique_ptr<SceneObject> BuildTree(const Json& data) {
+    explicit Builder(Template& owner) : _assets(owner.assets) {}
+
+    std::unique_ptr<SceneObject> BuildTree(const Json& data, const std::string& parentPath) {
         Header header;
-        FromJson(PointerTo(header), data);
+        const std::string path = parentPath + (data["name"].isText() ? data["name"].text() : "");
+        At(path, {}, [&] { FromJson(PointerTo(header), data); });
         std::unique_ptr<SceneObject> object = SceneObject::CreateDetached(header.name);
         object->tag = header.tag;
         object->layer = header.layer;
@@ -63,55 +52,84 @@ public:
         object->transform().localScale = header.scale;
 
         if (!data["components"].isNull()) {
-            for (const auto& [className, fields] : data["components"].map()) {
-                _unfilled.push_back({&AddComponent(*object, className), &fields});
+            for (const auto& entry : data["components"].map()) {
+                At(path, entry.first, [&] {
+                    auto& component = object->AddComponent(types::Create<Component>(entry.first));
+                    _unfilled.push_back({&component, &entry.second, path});
+                });
             }
         }
         if (!data["children"].isNull()) {
-            for (const Json& child : data["children"].list()) object->Adopt(BuildTree(child));
+            for (const Json& child : data["children"].list()) {
+                object->Adopt(BuildTree(child, path + "/"));
+            }
         }
         return object;
     }
 
-    void FillFields() const {
-        for (const auto& [component, fields] : _unfilled) {
-            if (!fields->isNull()) Fill(*component, *fields);
+    void FillFields() {
+        for (const Unfilled& next : _unfilled) {
+            if (next.fields->isNull()) continue;
+            const auto link = [&](TypedPointer reference, const Json& name) {
+                Link(next.component->object(), reference, name.text());
+            };
+            const TypedPointer component = TypedPointer::To(*next.component);
+            At(next.path, component.type->name, [&] {
+                FromJson(component, *next.fields, {.refuseUnknownFields = true, .link = link});
+            });
         }
     }
 
 private:
-    static Component& AddComponent(SceneObject& object, const std::string& className) {
+    struct Unfilled {
+        Component* component;
+        const Json* fields;
+        std::string path;
+    };
+
+    template <class Step>
+    static void At(const std::string& path, const std::string& className, const Step& step) {
         try {
-            return object.AddComponent(types::Create<Component>(className));
+            step();
         } catch (const Error& error) {
-            throw ParseError(Format("{0}: {1}", object.name, error.what()));
+            throw TemplateError(path, className, error.what());
         }
     }
 
-    static void Fill(Component& component, const Json& fields) {
-        const auto link = [&](TypedPointer reference, const Json& name) {
-            Link(component.object(), reference, name.text());
-        };
-        try {
-            FromJson(TypedPointer::To(component), fields,
-                     {.refuseUnknownFields = true, .link = link});
-        } catch (const ParseError& error) {
-            throw ParseError(
-                Format("{0}: {1}: {2}", component.name(), component.className(), error.what()));
+    void Link(SceneObject& from, TypedPointer reference, const std::string& name) {
+        const Type& type = *reference.type;
+        if (type.kind == TypeKind::Asset) {
+            std::shared_ptr<Resource>& asset = _assets[name];
+            if (!asset) asset = resources::Find(name);
+            if (asset && type.point(reference.address, asset.get())) return;
+        } else if (SceneObject* object = FindNearest(from, name)) {
+            if (type.point(reference.address, object)) return;
+            for (const auto& component : object->components()) {
+                if (type.point(reference.address, component.get())) return;
+            }
         }
+        throw ParseError(Format("there is no {0} at \"{1}\"", ClassName(*type.targetInfo), name));
     }
 
-    std::vector<std::pair<Component*, const Json*>> _unfilled;
+    decltype(Template::assets)& _assets;
+    std::vector<Unfilled> _unfilled;
 };
 
 }  // namespace
+
+TemplateError::TemplateError(const std::string& path, const std::string& component,
+                             const std::string& why)
+    : ParseError(path + ": " + (component.empty() ? "" : component + ": ") + why),
+      objectPath(path),
+      className(component),
+      reason(why) {}
 
 Template::Template(Json objectData) : data(std::move(objectData)) {}
 
 SceneObject& Template::root() {
     if (!_root) {
-        Builder builder;
-        std::unique_ptr<SceneObject> built = builder.BuildTree(data);
+        Builder builder(*this);
+        std::unique_ptr<SceneObject> built = builder.BuildTree(data, {});
         builder.FillFields();
         _root = std::move(built);
     }

@@ -10,7 +10,7 @@
 //
 // A reference is the name of an object, or a path that starts with one, and "." is the object
 // itself. The nearest object of that name is meant: first below the referring object, then below
-// its parent, and so on outward. An asset is named by its path among the resources.
+// its parent, and so on outward. An asset is named by its path.
 #pragma once
 
 #include <memory>
@@ -21,20 +21,32 @@
 
 namespace tamberlode {
 
+// Bad data, and where in the tree it is.
+struct TemplateError : ParseError {
+    TemplateError(const std::string& path, const std::string& component, const std::string& why);
+
+    std::string objectPath;  // from the root, whose name comes first
+    std::string className;   // empty when the fault is in the object's own data
+    std::string reason;
+};
+
 class Template final : public Resource {
 public:
     Template() = default;
     explicit Template(Json objectData);
 
     Json data;
+    // The assets that the data names, by path. Those that are not here when the tree is built are
+    // looked up among the resources and added; so a packed template brings all that it needs.
+    OrderedMap<std::string, std::shared_ptr<Resource>> assets;
 
-    // Built on first use. Bad data is a ParseError naming the object and the field.
+    // Built on first use. Bad data is a TemplateError.
     SceneObject& root();
 
 private:
     std::unique_ptr<SceneObject> _root;
 
-    DESCRIBE(Template, Resource, data)
+    DESCRIBE(Template, Resource, data, assets)
 };
 
 }  // namespace tamberlode
