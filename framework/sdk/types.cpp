@@ -8,8 +8,8 @@
 namespace tamberlode {
 
 void RegisterSdkTypes() {
-    types::Register<AudioManager, SoundEffect, AudioPlayState, VolumeFadeType, VolumeFadeStateType>(
-        "framework");
+    types::Register<AudioManager, SoundEffect, AudioPlayManager, AudioPlayState, VolumeFadeType,
+                    VolumeFadeStateType>("framework");
 }
 
 }  // namespace tamberlode
