@@ -1,0 +1,65 @@
+// The record of the run being played, and its process-wide holder. Both outlive scenes.
+//
+// A run opens with BattleStart and is closed by exactly one BattleEnd, from the button that leaves
+// it: each call credits the run's coins. The hero's death alone does not close it.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/callback.h"
+
+namespace tamberlode {
+
+class BattleTempData {
+public:
+    int GetCurrentStar() const { return currentStar; }
+    int GetCurrentLevel() const { return currentLevel; }
+    int GetCurrentCoin() const { return currentCoin; }
+
+    // Each tells its handlers the new total; AddCoin(0) alone does nothing.
+    void AddStar(int change);
+    void AddLevel(int level);
+    void AddCoin(int coin);
+
+    // The amount of one coin drop on this level.
+    int GetRandomCoin() const;
+
+    // Bonuses that opened chests have left, each waiting for a video.
+    std::vector<int> adCoins;
+    std::vector<int> adStars;
+
+    Callback<void(int)> currentStarChanged;
+    Callback<void(int)> currentLevelChanged;
+    Callback<void(int)> currentCoinChanged;
+
+    int adRewardCoin = 0;  // credited at the end, but not part of the score
+    int currentTurn = 0;
+    int Level = 0;         // the id of the level being played
+    int ShowAdReLife = 0;  // revives used
+
+private:
+    int currentStar = 0;
+    int currentLevel = 0;  // the hero's, within this run
+    int currentCoin = 0;   // the score
+};
+
+class BattleTempRepository {
+public:
+    static BattleTempRepository& Instance();
+
+    BattleTempData& currentBattleInfo() { return _currentBattleInfo; }
+
+    // A fresh record without handlers, and the level's bag.
+    void BattleStart(int level);
+    // Keeps the best score, credits the coins and saves.
+    void BattleEnd();
+
+private:
+    BattleTempData _currentBattleInfo;
+};
+
+inline BattleTempData& currentRun() {
+    return BattleTempRepository::Instance().currentBattleInfo();
+}
+
+}  // namespace tamberlode

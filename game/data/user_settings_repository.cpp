@@ -1,0 +1,95 @@
+#include "game/data/user_settings_repository.h"
+
+#include "engine/core/files.h"
+#include "engine/core/json_mapping.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/services/application.h"
+#include "framework/data/base_repository.h"
+
+namespace tamberlode {
+namespace {
+
+constexpr char kFileName[] = "/userData.json";
+
+std::string SavePath() {
+    return application::persistentDataPath() + kFileName;
+}
+
+bool IsTaken(const std::string& path) {
+    return files::Exists(path) || files::IsFolder(path);
+}
+
+void MoveAside(const std::string& path) {
+    std::string aside = path + ".unreadable";
+    for (int number = 2; IsTaken(aside); ++number) aside = Format("{0}.unreadable{1}", path, number);
+    files::Move(path, aside);
+    log::Warning("The save file could not be read, and is kept as " + aside);
+}
+
+}  // namespace
+
+void UserSettingsRepository::Init() {
+    if (auto saved = BaseRepository<tamberlode::UserData>().GetPersistentData(kFileName)) {
+        UserData = std::move(*saved);
+        RepairHeroes();
+        return;
+    }
+    if (IsTaken(SavePath())) MoveAside(SavePath());
+
+    log::Info("Saving fresh data");
+    UserData = {.currentHeroId = kFirstHeroId,
+                .heroUpgrades = {{kFirstHeroId, 0}},
+                .dilaoScore = {{kFirstLevelId, 0}},
+                .endlessLevelLock = {{kFirstLevelId, true}}};
+    Save();
+}
+
+void UserSettingsRepository::Save() const {
+    files::Replace(SavePath(), ToJson(PointerTo(UserData)).Dump());
+}
+
+int UserSettingsRepository::GetUpgradesForHero(const std::string& heroId) const {
+    const HeroUpgrades* hero = FindHero(heroId);
+    return hero ? hero->upgradeLevel : 0;
+}
+
+bool UserSettingsRepository::HasHero(const std::string& heroId) const {
+    return FindHero(heroId) != nullptr;
+}
+
+void UserSettingsRepository::Upgrade(const std::string& heroId) {
+    int& level = Own(heroId).upgradeLevel;
+    level = SaturatingAdd(level, 1);
+    Save();
+}
+
+void UserSettingsRepository::UnlockHero(const std::string& heroId) {
+    Own(heroId).upgradeLevel = 0;
+    Save();
+}
+
+void UserSettingsRepository::FallBackToFirstHero() {
+    UserData.currentHeroId = Own(kFirstHeroId).HeroId;
+}
+
+const HeroUpgrades* UserSettingsRepository::FindHero(const std::string& heroId) const {
+    for (const HeroUpgrades& hero : UserData.heroUpgrades) {
+        if (hero.HeroId == heroId) return &hero;
+    }
+    return nullptr;
+}
+
+HeroUpgrades& UserSettingsRepository::Own(const std::string& heroId) {
+    if (const HeroUpgrades* hero = FindHero(heroId)) return const_cast<HeroUpgrades&>(*hero);
+    return UserData.heroUpgrades.emplace_back(HeroUpgrades{heroId, 0});
+}
+
+void UserSettingsRepository::RepairHeroes() {
+    for (const HeroUpgrades& entry : std::exchange(UserData.heroUpgrades, {})) {
+        if (!HasHero(entry.HeroId)) Own(entry.HeroId).upgradeLevel = std::max(entry.upgradeLevel, 0);
+    }
+    if (UserData.heroUpgrades.empty()) Own(kFirstHeroId);
+}
+
+}  // namespace tamberlode
