@@ -1,12 +1,17 @@
 #include "game/types.h"
 
-#include "engine/core/type_of.h"
 #include "framework/types.h"
+#include "game/battle/types.h"
+#include "game/data/types.h"
+#include "game/fx/types.h"
 
 namespace tamberlode {
 
 void RegisterGameTypes() {
     RegisterFrameworkTypes();
+    RegisterSheetTypes();
+    RegisterBattleTypes();
+    RegisterEffectTypes();
 }
 
 }  // namespace tamberlode

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/ui/text.h"
+
+namespace tamberlode {
+
+// Draws the eye to a number: it turns `color` and grows by `growth` times, then turns white and
+// goes back to `restingScale`. Flashes may overlap, and still end at rest.
+void Flash(Text& text, Color color, float growth, float restingScale);
+
+}  // namespace tamberlode
