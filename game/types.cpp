@@ -4,6 +4,7 @@
 #include "game/battle/types.h"
 #include "game/data/types.h"
 #include "game/fx/types.h"
+#include "game/screens/types.h"
 
 namespace tamberlode {
 
@@ -12,6 +13,7 @@ void RegisterGameTypes() {
     RegisterSheetTypes();
     RegisterBattleTypes();
     RegisterEffectTypes();
+    RegisterScreenTypes();
 }
 
 }  // namespace tamberlode

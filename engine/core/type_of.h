@@ -291,7 +291,7 @@ Type BuildType() {
         DescribePointer<T>(type);
     } else if constexpr (kIs<T, std::optional> || kIs<T, std::shared_ptr>) {
         DescribeOptional<T>(type);
-    } else if constexpr (kIs<T, std::vector>) {
+    } else if constexpr (kIs<T, std::vector> || requires { T::kIsList; }) {
         DescribeList<T>(type);
     } else if constexpr (kIs<T, OrderedMap> || kIs<T, std::map>) {
         DescribeMap<T>(type);

@@ -2,7 +2,8 @@
 // frame drawn, so its fields may change at any time; it is never asked in a frame that nobody sees.
 //
 // Each camera draws what is on its layers: the opaque first, then by sorting layer, by sorting
-// order, from far to near, and oldest first. Overlays follow the last camera, in the same order.
+// order, from far to near, and oldest first. Overlays follow the last camera, in the same order;
+// those on a negative sorting layer lie beneath what the first camera sees instead.
 #pragma once
 
 #include "engine/render/roster.h"

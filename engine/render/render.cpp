@@ -34,6 +34,13 @@ Matrix ScreenProjection() {
     return Matrix::Place({-1, -1, 0}, {}, {2 / screen::size().x, 2 / screen::size().y, 0});
 }
 
+enum class Plane { Beneath, World, Above };
+
+Plane PlaneOf(const Drawable& drawable) {
+    if (!drawable.isOverlay()) return Plane::World;
+    return drawable.sortingLayer < 0 ? Plane::Beneath : Plane::Above;
+}
+
 // All that lives and dies with a context.
 struct Studio {
     Gpu gpu;
@@ -44,8 +51,9 @@ struct Studio {
     std::vector<Queued> queue;
 
     void PaintFrame();
-    // Without a camera, the overlays.
-    void PaintDrawables(Painter& painter, const Camera* camera);
+    void PaintScreen(Plane plane);
+    // The camera is for the world only.
+    void PaintDrawables(Painter& painter, Plane plane, const Camera* camera = nullptr);
 };
 
 void Studio::PaintFrame() {
@@ -70,22 +78,29 @@ void Studio::PaintFrame() {
             texture ? std::nullopt : std::exchange(firstBackground, std::nullopt);
         list.BeginPass(texture ? textures.TargetOf(*texture) : screen,
                        camera->clears ? camera->backgroundColor : otherwise);
+        if (otherwise) PaintScreen(Plane::Beneath);
         Painter painter(list, textures, camera->viewProjection(), camera->pixelSize());
-        PaintDrawables(painter, camera);
+        PaintDrawables(painter, Plane::World, camera);
     }
 
     list.BeginPass(screen, firstBackground);
-    Painter painter(list, textures, ScreenProjection(), screen.size);
-    PaintDrawables(painter, nullptr);
+    if (firstBackground) PaintScreen(Plane::Beneath);
+    PaintScreen(Plane::Above);
+}
+
+void Studio::PaintScreen(Plane plane) {
+    Painter painter(list, textures, ScreenProjection(), screen::size());
+    PaintDrawables(painter, plane);
+    if (plane != Plane::Above) return;
     painter.Place({});
     Guard("painting", [&] { onPaintTopmost()(painter); });
 }
 
-void Studio::PaintDrawables(Painter& painter, const Camera* camera) {
+void Studio::PaintDrawables(Painter& painter, Plane plane, const Camera* camera) {
     const Vector3 ahead = camera ? camera->transform().forward() : Vector3{};
     queue.clear();
     Drawable::ForEach([&](Drawable& drawable) {
-        if (!drawable.isRunning() || drawable.isOverlay() != !camera) return;
+        if (!drawable.isRunning() || PlaneOf(drawable) != plane) return;
         if (camera && !drawable.object().IsInLayers(camera->cullingMask)) return;
         const Matrix toWorld = drawable.transform().matrix();
         queue.push_back({!drawable.isOpaque(), drawable.sortingLayer, drawable.sortingOrder,

@@ -34,7 +34,8 @@ void LevelBattleController::LoadLevel() {
 }
 
 void LevelBattleController::LoadWave(const std::string& waveId) {
-    const LevelCell_Data& wave = *CardDataManager::instance().levelRepository->levelCells.at(waveId);
+    const LevelCell_Data& wave =
+        *CardDataManager::instance().levelRepository->levelCells.at(waveId);
     LoadCurrentList(ActiveEntity::Enemy, StringExtends::ToStr_IntDictionary(wave.Enemy));
     LoadCurrentList(ActiveEntity::Chest, StringExtends::ToStr_IntDictionary(wave.Chest));
     LoadCurrentList(ActiveEntity::Item, StringExtends::ToStr_IntDictionary(wave.Item));
@@ -51,7 +52,8 @@ void LevelBattleController::LoadCurrentList(ActiveEntity entity,
 
 LevelBattleController::Entry LevelBattleController::GetRandomObject() {
     if (currentEntity.empty()) return {};
-    const auto drawn = currentEntity.begin() + random::Range(0, static_cast<int>(currentEntity.size()));
+    const auto drawn =
+        currentEntity.begin() + random::Range(0, static_cast<int>(currentEntity.size()));
     const Entry entry = *drawn;
     log::Info(Format("{0}-{1}", entry.kind, entry.id));
     currentEntity.erase(drawn);

@@ -10,8 +10,10 @@
 namespace tamberlode {
 
 void RegisterBattleTypes() {
-    types::Register<Card, HeroCard, EnemyCard, ItemCard, WeaponCard, WearCard, ChestCard, DropCard, ActiveEntity, Drop::DropType>("game");
-    types::Register<MapManager, MapInitializerEngine, MovementEngine, CombatEngine, SkillEngine, CardRepository, TierEngine, ValueDevianceEngine>("game");
+    types::Register<Card, HeroCard, EnemyCard, ItemCard, WeaponCard, WearCard, ChestCard, DropCard,
+                    ActiveEntity, Drop::DropType>("game");
+    types::Register<MapManager, MapInitializerEngine, MovementEngine, CombatEngine, SkillEngine,
+                    CardRepository, TierEngine, ValueDevianceEngine>("game");
 }
 
 }  // namespace tamberlode

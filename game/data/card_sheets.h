@@ -1,5 +1,5 @@
-// The sheets of heroes and cards. Names and descriptions are replaced at start-up by localised ones.
-// Fields marked "unused" are columns that the game does not read.
+// The sheets of heroes and cards. Names and descriptions are replaced at start-up by localised
+// ones. Fields marked "unused" are columns that the game does not read.
 #pragma once
 
 #include "game/data/shared_list.h"

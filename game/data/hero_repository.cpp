@@ -30,7 +30,8 @@ HeroTable_Data HeroRepository::Project(const HeroTable_Data& data) {
 }
 
 HeroTable_Data& HeroRepository::ApplyUpgrades(HeroTable_Data& hero) {
-    const int level = CardDataManager::instance().userSettingsRepository->GetUpgradesForHero(hero.ID);
+    const int level =
+        CardDataManager::instance().userSettingsRepository->GetUpgradesForHero(hero.ID);
     hero.health = SaturatingAdd(hero.health, level);
     hero.nextUpgradeCost =
         level < std::ssize(hero.upgradeCost) ? hero.upgradeCost[level] : kFullyUpgraded;

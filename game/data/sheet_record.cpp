@@ -15,6 +15,11 @@ std::string CellText(const Json& value) {
 
 }  // namespace
 
+const Type& detail::RecordType(const std::type_info& info) {
+    if (const Type* type = types::Find(info)) return *type;
+    throw MissingKeyError("The record " + ClassName(info) + " is not registered");
+}
+
 std::string detail::FieldsAsText(TypedPointer record) {
     const Json fields = ToJson(record);
     std::vector<std::string> items;

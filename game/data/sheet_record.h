@@ -9,6 +9,7 @@ namespace tamberlode {
 
 namespace detail {
 
+const Type& RecordType(const std::type_info& info);
 std::string FieldsAsText(TypedPointer record);
 
 }  // namespace detail
@@ -29,7 +30,7 @@ struct SheetRecord {
 
 private:
     TypedPointer pointer() const {
-        return {&types::Require(typeid(Record)),
+        return {&detail::RecordType(typeid(Record)),
                 const_cast<Record*>(static_cast<const Record*>(this))};
     }
 };

@@ -22,7 +22,8 @@ bool IsTaken(const std::string& path) {
 
 void MoveAside(const std::string& path) {
     std::string aside = path + ".unreadable";
-    for (int number = 2; IsTaken(aside); ++number) aside = Format("{0}.unreadable{1}", path, number);
+    for (int number = 2; IsTaken(aside); ++number)
+        aside = Format("{0}.unreadable{1}", path, number);
     files::Move(path, aside);
     log::Warning("The save file could not be read, and is kept as " + aside);
 }
@@ -87,7 +88,8 @@ HeroUpgrades& UserSettingsRepository::Own(const std::string& heroId) {
 
 void UserSettingsRepository::RepairHeroes() {
     for (const HeroUpgrades& entry : std::exchange(UserData.heroUpgrades, {})) {
-        if (!HasHero(entry.HeroId)) Own(entry.HeroId).upgradeLevel = std::max(entry.upgradeLevel, 0);
+        if (!HasHero(entry.HeroId))
+            Own(entry.HeroId).upgradeLevel = std::max(entry.upgradeLevel, 0);
     }
     if (UserData.heroUpgrades.empty()) Own(kFirstHeroId);
 }

@@ -11,7 +11,9 @@ constexpr float kEachWay = 0.1f;
 
 void Flash(Text& text, Color color, float growth, float restingScale) {
     const auto whiten = [](Text& flashed) { tween::Tint(flashed, colors::kWhite, kEachWay); };
-    const auto settle = [restingScale](Transform& grown) { tween::Scale(grown, restingScale, kEachWay); };
+    const auto settle = [restingScale](Transform& grown) {
+        tween::Scale(grown, restingScale, kEachWay);
+    };
     tween::Tint(text, color, kEachWay).OnComplete({&text, whiten});
     tween::Scale(text.transform(), restingScale * growth, kEachWay)
         .OnComplete({&text.transform(), settle});

@@ -19,7 +19,8 @@ void RenderManager::SetLOD(int level) {
 
 void ParticleLODService::OnCreate() {
     ResetLOD(RenderManager::LOD());
-    GlobalEvent::AddEvent(RenderEventEnum::UpdateLOD, {this, &ParticleLODService::ReceviceUpdateLOD});
+    GlobalEvent::AddEvent(RenderEventEnum::UpdateLOD,
+                          {this, &ParticleLODService::ReceviceUpdateLOD});
 }
 
 void ParticleLODService::OnObjectDestroy() {

@@ -12,7 +12,9 @@
 namespace tamberlode {
 
 void RegisterEffectTypes() {
-    types::Register<TextEffectManager, DamageText, KeepUpright, EffectManager, CameraScale, GameMapScale, GrowAndShrink, TextureTileAnimationWholeMesh, ParticleLODService, RenderEventEnum>("game");
+    types::Register<TextEffectManager, DamageText, KeepUpright, EffectManager, CameraScale,
+                    GameMapScale, GrowAndShrink, TextureTileAnimationWholeMesh, ParticleLODService,
+                    RenderEventEnum>("game");
 }
 
 }  // namespace tamberlode

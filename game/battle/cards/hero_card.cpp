@@ -53,9 +53,9 @@ void HeroCard::SetAttack() {
 
 void HeroCard::ShowAttack() {
     const int attack = hero().heroData.attack;
-    _attackText->text = hero().Weapon
-                            ? Format("{0}(<color=#3AE73F>+{1}</color>)", attack, hero().Weapon->value)
-                            : ToText(attack);
+    _attackText->text =
+        hero().Weapon ? Format("{0}(<color=#3AE73F>+{1}</color>)", attack, hero().Weapon->value)
+                      : ToText(attack);
     FlashNumber(*_attackText);
 }
 
