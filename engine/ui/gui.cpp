@@ -145,9 +145,10 @@ void Box(const Rect& rect, Color color) {
     AddMark(MarkKind::Fill, rect, color);
 }
 
-void Label(const Rect& rect, std::string_view text, Color color, int fontSize) {
+void Label(const Rect& rect, std::string_view text, Color color, int fontSize,
+           TextAnchor alignment) {
     TextStyle style = StyleOf(fontSize);
-    style.alignment = TextAnchor::MiddleCenter;
+    style.alignment = alignment;
     style.shrinkToFit = true;
     AddMark(MarkKind::Words, rect, color)
         .words.Update(text, style, {0, -rect.height, rect.width, rect.height});

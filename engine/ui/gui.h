@@ -13,6 +13,7 @@
 #include "engine/core/callback.h"
 #include "engine/core/color.h"
 #include "engine/core/rect.h"
+#include "engine/render/text_layout.h"
 
 namespace tamberlode {
 
@@ -27,10 +28,11 @@ struct Skin {
 };
 Skin& skin();
 
-// At a place of their own. A text is centred, and as large as `fontSize` (0: the skin's) if it
+// At a place of their own. A text is as large as `fontSize` (0: the skin's) if it
 // fits.
 void Box(const Rect& rect, Color color);
-void Label(const Rect& rect, std::string_view text, Color color = colors::kWhite, int fontSize = 0);
+void Label(const Rect& rect, std::string_view text, Color color = colors::kWhite, int fontSize = 0,
+           TextAnchor alignment = TextAnchor::MiddleCenter);
 // True in the one frame in which it is clicked.
 bool Button(const Rect& rect, std::string_view text, int fontSize = 0);
 // A greater depth lies further back; all else is at depth 0.

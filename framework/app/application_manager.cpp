@@ -2,8 +2,17 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
+#include "engine/services/launch.h"
+#include "framework/app/application_status_manager.h"
 #include "framework/app/global_logic.h"
+#include "framework/debug/gui_console.h"
+#include "framework/debug/log_output.h"
+#include "framework/debug/memory_manager.h"
+#include "framework/locale/global_localisation.h"
+#include "framework/resources/resources_manager.h"
+#include "framework/sdk/sdk_manager.h"
 #include "framework/services/timer.h"
+#include "framework/ui/ui_manager.h"
 
 namespace tamberlode {
 
@@ -22,13 +31,29 @@ AppMode ApplicationManager::AppMode() {
 
 void ApplicationManager::Created() {
     instance = this;
+    if (const auto mode = services::launchOptions().mode) {
+        m_AppMode = mode == LaunchMode::Developing ? AppMode::Developing : AppMode::Release;
+    }
 }
 
 void ApplicationManager::AppLaunch() {
     object().KeepAcrossScenes();
+    SDKManager::Init();
+    GlobalLocalisation::Init();
+    ResourcesManager::Initialize();
+
+    // These subscribe to the frame's callback, and are stepped in this order.
+    MemoryManager::Init();
     Timer::Init();
+    UIManager::Init();
+    ApplicationStatusManager::Init();
     GlobalLogicManager::Init();
+    const bool isDeveloping = m_AppMode != AppMode::Release;
+    if (isDeveloping) GUIConsole::Init();
+    Log::Init(isDeveloping);
+
     InitGlobalLogic();
+    ApplicationStatusManager::EnterStatus(m_Status);
 }
 
 void ApplicationManager::InitGlobalLogic() {

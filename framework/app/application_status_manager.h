@@ -8,6 +8,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "framework/app/application_status.h"
@@ -20,7 +21,7 @@ class CameraFade;
 class ApplicationStatusManager {
 public:
     static inline Ref<IApplicationStatus> s_currentAppStatus;
-    static inline std::string s_currentAppStatusName;
+    static inline std::optional<std::string> s_currentAppStatusName;
     // After each switch, with the new status.
     static inline CallBack<IApplicationStatus&> OnStatusChangeCallBack;
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "framework/ui/toast_info.h"
 #include "framework/ui/ui_window_base.h"
 

@@ -1,0 +1,8 @@
+// Makes the types of the debugging aids known to the type registry.
+#pragma once
+
+namespace tamberlode {
+
+void RegisterDebugTypes();
+
+}  // namespace tamberlode
