@@ -15,14 +15,17 @@ constexpr int kShelfStep = 8;
 
 }  // namespace
 
-bool Atlas::BeginFrame() {
-    if (_pages.empty()) return false;
-    if (std::exchange(_isFresh, false)) _pagesNeeded = pageCount();
-    if (pageCount() <= _pagesNeeded) return false;
-    for (const Page& page : _pages) _gpu.Delete(page.texture);
-    _pages.clear();
-    _isFresh = true;
-    return true;
+bool Atlas::FinishFrame() {
+    _holdsOlderFrames = !_isFull && !_pages.empty();
+    if (!std::exchange(_isFull, false)) return true;
+
+    // Making a page costs more than filling it, so the first stays while it suits the screen.
+    const Page wanted = WantedPage(0);
+    const bool suits =
+        _pages.front().width == wanted.width && _pages.front().height == wanted.height;
+    for (; pageCount() > (suits ? 1 : 0); _pages.pop_back()) _gpu.Delete(_pages.back().texture);
+    if (suits) _pages.front().shelves.clear();
+    return false;
 }
 
 Atlas::Shelf* Atlas::Page::FindRoom(int roomWidth, int roomHeight) {
@@ -37,7 +40,7 @@ Atlas::Shelf* Atlas::Page::FindRoom(int roomWidth, int roomHeight) {
     return isSnug || top + wanted > height ? lowest : &shelves.emplace_back(Shelf{top, wanted});
 }
 
-Atlas::Page& Atlas::AddPage(int leastHeight) {
+Atlas::Page Atlas::WantedPage(int leastHeight) const {
     const float area = screen::size().x * screen::size().y * kScreensPerPage;
     const auto holds = [area](int width, int height) {
         return static_cast<float>(width * height) >= area;
@@ -48,7 +51,7 @@ Atlas::Page& Atlas::AddPage(int leastHeight) {
     const int width = holds(kLeastWidth, height) || _gpu.maxTextureSide() < kGreatestWidth
                           ? kLeastWidth
                           : kGreatestWidth;
-    return _pages.emplace_back(Page{_gpu.CreateBlank(width, height), width, height});
+    return {.width = width, .height = height};
 }
 
 Region Atlas::Add(const Bitmap& premultiplied) {
@@ -57,7 +60,12 @@ Region Atlas::Add(const Bitmap& premultiplied) {
     Page* page = _pages.empty() ? nullptr : &_pages.back();
     Shelf* shelf = page ? page->FindRoom(padded.width(), padded.height()) : nullptr;
     if (!shelf) {
-        page = &AddPage(padded.height());
+        if (_holdsOlderFrames) {
+            _isFull = true;
+            return {};
+        }
+        page = &_pages.emplace_back(WantedPage(padded.height()));
+        page->texture = _gpu.CreateBlank(page->width, page->height);
         shelf = page->FindRoom(padded.width(), padded.height());
     }
     const int x = std::exchange(shelf->filled, shelf->filled + padded.width());

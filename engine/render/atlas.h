@@ -1,8 +1,7 @@
 // Sprites and glyphs side by side in one texture, so that a whole screen of them is one draw call.
 //
-// Nothing leaves it singly. What does not fit spills onto a further page, and before the next frame
-// all is thrown out, to be filled again by just what is still being drawn. So it never holds more
-// than a page beyond what a single frame has needed.
+// Nothing leaves it singly. When it is full, it is emptied and the frame is painted again, which
+// brings back just what is still seen. Only what a single frame needs can make it grow a page.
 #pragma once
 
 #include <vector>
@@ -31,10 +30,11 @@ public:
 
     explicit Atlas(Gpu& gpu) : _gpu(gpu) {}
 
-    // Returns whether it threw everything out.
-    bool BeginFrame();
-
+    // A region with no texture, if there is no room.
     Region Add(const Bitmap& premultiplied);
+
+    // Call it after painting. If anything found no room, it empties itself and returns false.
+    bool FinishFrame();
 
     int pageCount() const { return static_cast<int>(_pages.size()); }
 
@@ -54,12 +54,12 @@ private:
         Shelf* FindRoom(int roomWidth, int roomHeight);
     };
 
-    Page& AddPage(int leastHeight);
+    Page WantedPage(int leastHeight) const;
 
     Gpu& _gpu;
     std::vector<Page> _pages;
-    bool _isFresh = true;  // holds only what the last frame drew
-    int _pagesNeeded = 1;
+    bool _holdsOlderFrames = false;
+    bool _isFull = false;
 };
 
 }  // namespace tamberlode

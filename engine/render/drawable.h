@@ -22,7 +22,8 @@ public:
     virtual bool isOverlay() const { return false; }
     virtual bool isOpaque() const { return false; }
 
-    // The painter starts out placed at this object. Painting must not add or remove objects.
+    // The painter starts out placed at this object. Painting must not add or remove objects, and
+    // may be asked for twice in one frame.
     virtual void Paint(Painter& painter) = 0;
 
     DESCRIBE(Drawable, Component, sortingLayer, sortingOrder)

@@ -22,6 +22,19 @@ std::array<Vector2, 4> CornersOf(Rect rect) {
     return {rect.min(), {rect.x, rect.max().y}, rect.max(), {rect.max().x, rect.y}};
 }
 
+inline Vector4 ToClip(const Matrix& toClip, float x, float y) {
+    const auto row = [&](int i) {
+        return toClip.m[i] * x + toClip.m[4 + i] * y + toClip.m[12 + i];
+    };
+    return {row(0), row(1), row(2), row(3)};
+}
+
+Vector4 ToClip(const Matrix& toClip, Vector3 point) {
+    const Vector4 flat = ToClip(toClip, point.x, point.y);
+    const auto depth = [&](int i) { return toClip.m[8 + i] * point.z; };
+    return {flat.x + depth(0), flat.y + depth(1), flat.z + depth(2), flat.w + depth(3)};
+}
+
 // The ramp that puts a glyph's edge `growth` ems further out, and makes it one pixel soft.
 Vector2 EdgeRamp(float pixelsPerEm, float growth) {
     const float texelsOut = growth * DistanceField::kTexelsPerEm;
@@ -66,18 +79,12 @@ bool Painter::facesAway() const {
     return normal.Dot(_toWorld.Direction(kForward)) < 0 ? turn >= 0 : turn <= 0;
 }
 
-Vector4 Painter::ToClip(Vector3 point) const {
-    const Vector3 moved = _toClip.Point(point);
-    const auto& m = _toClip.m;
-    return {moved.x, moved.y, moved.z, m[3] * point.x + m[7] * point.y + m[11] * point.z + m[15]};
-}
-
 Rect Painter::OnScreen(Rect rect) const {
     constexpr float kFar = std::numeric_limits<float>::max();
     Vector2 min{kFar, kFar};
     Vector2 max = -min;
     for (const Vector2 corner : CornersOf(rect)) {
-        const Vector4 clipped = ToClip(Vector3::From(corner));
+        const Vector4 clipped = ToClip(_toClip, corner.x, corner.y);
         // What reaches behind the camera has no bounds.
         if (clipped.w <= 0) return Rect::Between({}, _pixelSize);
         const Vector2 at =
@@ -97,20 +104,28 @@ void Painter::ClipTo(Rect rect) {
     _clip = _clip.Intersection(OnScreen(rect));
 }
 
-void Painter::AddQuad(const Region& region, Rect rect, Pixel color, Vector2 ramp) {
+void Painter::AddQuad(const Region& region, const Rect& rect, Pixel color, Vector2 ramp) {
     if (!region.texture) return;
-    const std::array<Vector2, 4> corners = CornersOf(rect);
-    const std::array<Vector2, 4> uvs = CornersOf(region.uv);
-    const auto corner = [&](int i) {
-        return Vertex{ToClip(Vector3::From(corners[i])), uvs[i], ramp, color};
-    };
     // A software renderer fills much faster when it need not blend.
     const bool blended = !region.opaque || color.a < UINT8_MAX;
-    const std::span<Vertex> room = _list.Add({region.texture, _clip, blended}, 6);
-    room[0] = room[5] = corner(0);
-    room[1] = corner(1);
-    room[2] = room[3] = corner(2);
-    room[4] = corner(3);
+    Vertex* vertex = _list.Add({region.texture, _clip, blended}, 6).data();
+    const Matrix toClip =
+        _toClip;  // a copy cannot be changed by writing vertices, so it stays in registers
+    const auto add = [&](float x, float y, float u, float v) {
+        vertex->position = ToClip(toClip, x, y);
+        vertex->uv = {u, v};
+        vertex->ramp = ramp;
+        vertex++->color = color;
+    };
+    const Rect uv = region.uv;
+    const Vector2 low = rect.min();
+    const Vector2 high = rect.max();
+    add(low.x, low.y, uv.x, uv.y);
+    add(low.x, high.y, uv.x, uv.max().y);
+    add(high.x, high.y, uv.max().x, uv.max().y);
+    add(high.x, high.y, uv.max().x, uv.max().y);
+    add(high.x, low.y, uv.max().x, uv.y);
+    add(low.x, low.y, uv.x, uv.y);
 }
 
 void Painter::FillRect(Rect rect, Color color) {
@@ -212,7 +227,8 @@ void Painter::DrawMesh(const Mesh& mesh, int subMesh, const Material& material) 
     for (const int i : indices) {
         Color color = material.color * mesh.At(mesh.colors, i, colors::kWhite);
         if (lit) color = Lit(color, _toWorld.Normal(mesh.normals[i]));
-        *vertex++ = {ToClip(mesh.vertices[i]), tile.min() + mesh.At(mesh.uv, i) * tile.size(),
+        *vertex++ = {ToClip(_toClip, mesh.vertices[i]),
+                     tile.min() + mesh.At(mesh.uv, i) * tile.size(),
                      material.texture ? Vertex::kPicture : Vertex::kPlain,
                      Premultiplied(material.transparent ? color : color.WithAlpha(1))};
     }

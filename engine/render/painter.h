@@ -57,11 +57,10 @@ public:
     void DrawMesh(const Mesh& mesh, int subMesh, const Material& material);
 
 private:
-    Vector4 ToClip(Vector3 point) const;
     Rect OnScreen(Rect rect) const;
     bool Shows(Rect rect, float alpha) const;
     Region RegionOf(const Sprite& sprite, Vector2 size);
-    void AddQuad(const Region& region, Rect rect, Pixel color, Vector2 ramp);
+    void AddQuad(const Region& region, const Rect& rect, Pixel color, Vector2 ramp);
     // The glyphs themselves when the width is 0.
     void AddGlyphs(const TextLayout& layout, Color color, float outlineWidth);
 

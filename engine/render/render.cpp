@@ -57,7 +57,6 @@ struct Studio {
 };
 
 void Studio::PaintFrame() {
-    textures.BeginFrame();
     list.Clear();
 
     cameras.clear();
@@ -131,7 +130,10 @@ bool DrawFrame() {
     if (!studio()) studio() = std::make_unique<Studio>();
     Studio& now = *studio();
     const int writesBefore = now.gpu.writes();
-    now.PaintFrame();
+    now.textures.FreeStale();
+    do {
+        now.PaintFrame();
+    } while (!now.textures.FinishFrame());
     const int writes = now.gpu.writes() - writesBefore;
     if (writes == 0 && now.list == now.shown) return false;
 

@@ -16,7 +16,7 @@ struct Statistics {
     int drawCalls = 0;
     int triangles = 0;
     int atlasPages = 0;
-    int textureWrites = 0;
+    int textureWrites = 0;     // none in a steady frame
     double driverSeconds = 0;  // of real time, spent inside OpenGL
 };
 

@@ -13,12 +13,15 @@ constexpr int kGlyphsPerFont = 1 << 16;
 
 }  // namespace
 
-void TextureStore::BeginFrame() {
-    if (_atlas.BeginFrame()) {
-        _sprites.clear();
-        _glyphs.clear();
-        _plain = {};
-    }
+bool TextureStore::FinishFrame() {
+    if (_atlas.FinishFrame()) return true;
+    _sprites.clear();
+    _glyphs.clear();
+    _plain = {};
+    return false;
+}
+
+void TextureStore::FreeStale() {
     std::erase_if(_own, [&](const auto& entry) {
         const Own& own = entry.second;
         const bool stale = !own.source || own.source->revision() != own.revision;

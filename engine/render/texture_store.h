@@ -21,8 +21,11 @@ public:
 
     explicit TextureStore(Gpu& gpu) : _gpu(gpu), _atlas(gpu) {}
 
-    // What is handed out holds until the next call of this.
-    void BeginFrame();
+    // Call it after painting. False means that some pictures found no room: all that was handed out
+    // is void, and painting the frame again will succeed.
+    bool FinishFrame();
+    // Between frames: frees the textures of their own that are gone or have changed.
+    void FreeStale();
 
     // In the atlas, with one to two texels to a pixel: sharp, free of shimmer, and cheaper to
     // sample than mipmaps.

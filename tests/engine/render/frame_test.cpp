@@ -58,7 +58,7 @@ TEST_F(Frames, TheAtlasStaysBoundedAndRightHoweverMuchPassesThroughIt) {
         const Bitmap picture = Photograph();
         EXPECT_THAT(picture.Get(100, 150), LooksLike(color));
         EXPECT_NEAR(CountOf(picture, kWhite), inked, 3);
-        EXPECT_LE(render::statistics().atlasPages, 2);
+        EXPECT_EQ(render::statistics().atlasPages, 1);
     }
 }
 
