@@ -15,9 +15,9 @@ Handler ParseHandler(const std::string& click) {
     const std::vector<std::string> names = Split(click, '.');
     if (names.size() != 2) throw ParseError(Format("\"{0}\" is not \"Class.Method\"", click));
     const Type* type = types::Find(names[0]);
-    if (!type) throw MissingKeyError(Format("No class is named \"{0}\"", names[0]));
+    if (!type) throw MissingKeyError(Format("\"{0}\" names no known class", click));
     const Method* method = type->FindMethod(names[1]);
-    if (!method) throw MissingKeyError(Format("{0} has no method \"{1}\"", names[0], names[1]));
+    if (!method) throw MissingKeyError(Format("\"{0}\" names no described method", click));
     return {*type, *method};
 }
 
@@ -75,7 +75,7 @@ void Button::Validate() const {
     while (root->parent()) root = root->parent();
     bool held = false;
     root->Visit([&](const SceneObject& part) { held = held || FindOn(part, handler.type); });
-    if (!held) throw NoneError(Format("{0} holds no {1}", root->name, handler.type.name));
+    if (!held) throw NoneError(Format("nothing in {0} handles \"{1}\"", root->name, click));
 }
 
 }  // namespace tamberlode

@@ -1,7 +1,7 @@
 // The rectangle of a UI object, in design pixels with y pointing up.
 //
-//     position: [52, -62]
-//     components:
+//     Back:
+//       position: [52, -62]
 //       RectTransform: {anchors: TopLeft, size: [64, 64]}
 //
 // The anchors are a point or a box in the parent's rectangle. `size` is added to that box, so it is

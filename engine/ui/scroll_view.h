@@ -1,12 +1,12 @@
 // A window onto a content that is longer than it: dragged, flung, or turned with the wheel.
 //
-//     - name: List
-//       components:
-//         RectTransform: {anchors: Fill, margins: [24, 96, 24, 30]}
-//         ScrollView:
+//     List:
+//       RectTransform: {anchors: Fill, margins: [24, 96, 24, 30]}
+//       ScrollView:
 //       children:
-//         - name: Content
-//           components: {RectTransform: {anchors: Fill}, ListLayout: {spacing: 10}}
+//         Content:
+//           RectTransform: {anchors: Fill}
+//           ListLayout: {spacing: 10}
 //
 // The content is its first child, which starts at the view's top or left edge whatever its anchors
 // are. Everything below the view is clipped, as by a Mask.
