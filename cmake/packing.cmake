@@ -30,7 +30,7 @@ function(prepare_media folder)
     endforeach()
 
     set(synthesise ${PROJECT_SOURCE_DIR}/tools/pack/synthesise)
-    foreach(kind sounds clips)
+    foreach(kind sounds tunes clips)
         file(GLOB_RECURSE recipes CONFIGURE_DEPENDS ${source}/${kind}/*.sox)
         foreach(recipe ${recipes})
             cmake_path(GET recipe STEM LAST_ONLY name)

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/errors.h"
-#include "engine/core/text.h"
+#include "engine/core/files.h"
 
 namespace tamberlode::application {
 namespace {
@@ -29,11 +29,8 @@ public:
 };
 
 std::string MakeFolder(const std::string& path) {
-    std::error_code error;
-    std::filesystem::create_directories(path, error);
-    const std::string whole = error ? path : std::filesystem::canonical(path, error).string();
-    if (error) throw FileError(Format("Cannot use the folder {0}: {1}", path, error.message()));
-    return whole;
+    files::CreateFolder(path);
+    return files::FullPath(path);
 }
 
 }  // namespace

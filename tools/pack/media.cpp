@@ -50,14 +50,15 @@ void AddMedia(Catalogue& catalogue, const Sources& sources, Resolutions resoluti
         }
     }
 
-    for (const Source& file : sources.Files("sounds", ".sox")) {
-        catalogue.Add("Audio/" + file.name, WithPayloadOf<AudioClip>(file.prepared), file.path,
-                      Storage::BuiltIn);
-    }
-    for (const Source& file : sources.Files("clips", ".sox")) {
-        catalogue.Add("Clips/" + file.name, WithPayloadOf<AudioClip>(file.prepared), file.path,
-                      Storage::Bundle);
-    }
+    const auto addSounds = [&](const char* kind, const char* folder, Storage storage) {
+        for (const Source& file : sources.Files(kind, ".sox")) {
+            catalogue.Add(folder + file.name, WithPayloadOf<AudioClip>(file.prepared), file.path,
+                          storage);
+        }
+    };
+    addSounds("sounds", "Audio/", Storage::BuiltIn);
+    addSounds("tunes", "sound/", Storage::BuiltIn);
+    addSounds("clips", "Clips/", Storage::Bundle);
     for (const Source& file : sources.Files("texts", ".txt")) {
         catalogue.Add("Texts/" + file.name, WithPayloadOf<TextAsset>(file.path), file.path,
                       Storage::Bundle);

@@ -104,6 +104,9 @@ void AddTemplates(Catalogue& catalogue, const Sources& sources) {
     for (const Source& file : sources.Files("templates", ".yaml")) {
         add(file, "Templates/", Storage::Bundle);
     }
+    for (const Source& file : sources.Files("builtin", ".yaml")) {
+        add(file, "Builtin/", Storage::BuiltIn);
+    }
     for (const Source& file : sources.Files("scenes", ".yaml")) {
         const Node& components = add(file, "Scenes/", Storage::BuiltIn).components;
         if (!components.items.empty()) {
