@@ -94,7 +94,9 @@ void Mixer::Open(audio::Output output) {
 }
 
 Mixer::Mixer(audio::Output output, std::unique_ptr<Device> device)
-    : _output(output), _device(std::move(device)) {}
+    : _output(output), _device(std::move(device)) {
+    _slots.reserve(kMaxVoices);
+}
 
 Mixer::~Mixer() {
     for (const Slot& slot : _slots) alDeleteSources(1, &slot.source);
@@ -129,6 +131,7 @@ Mixer::Slot* Mixer::FindSlot() {
 std::optional<Mixer::Voice> Mixer::Begin(AudioClip& clip, const Manner& manner) {
     Slot* slot = Load(clip) ? FindSlot() : nullptr;
     if (!slot) return std::nullopt;
+    SetResting(false);
     alSourceStop(slot->source);
     alSourcei(slot->source, AL_BUFFER, static_cast<ALint>(clip._buffer->name));
     *slot = {slot->source, true, manner, clip._buffer};
@@ -155,6 +158,15 @@ void Mixer::Release(Voice voice) {
 void Mixer::Stop(Voice voice) {
     alSourceStop(_slots[voice].source);
     Release(voice);
+}
+
+void Mixer::SetResting(bool resting) {
+    if (_output != audio::Output::Device || _resting == resting) return;
+    _resting = resting;
+    // Not in a browser, which may refuse to wake its sound without a touch.
+#ifndef __EMSCRIPTEN__
+    (resting ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(_device->device);
+#endif
 }
 
 void Mixer::Render([[maybe_unused]] std::span<float> stereo) {

@@ -46,6 +46,9 @@ public:
     void Release(Voice voice);
     void Stop(Voice voice);
 
+    // A resting device mixes nothing, and so costs no processor time. Begin wakes it.
+    void SetResting(bool resting);
+
     void Render(std::span<float> stereo);
 
 private:
@@ -64,6 +67,7 @@ private:
     audio::Output _output;
     std::unique_ptr<Device> _device;
     std::vector<Slot> _slots;
+    bool _resting = false;
 };
 
 }  // namespace tamberlode

@@ -10,8 +10,11 @@ constexpr float kLowestPitch = 0.01f;
 constexpr float kHighestPitch = 3;
 // Nearer than this, a sound in the world is at its full volume.
 constexpr float kNearDistance = 1;
+// Long enough for the last sound to have left the speaker, and to span the gaps of quick play.
+constexpr double kQuietBeforeRest = 2;
 
 bool applicationPaused = false;
+double quietSince = 0;
 
 // Not-a-number gives `low`.
 float Within(float value, float low, float high) {
@@ -121,6 +124,10 @@ std::vector<float> Render(int count) {
 }
 
 void Step() {
+    if (!Playback::all().empty()) quietSince = clock::unscaledTime();
+    if (Mixer::current() && clock::unscaledTime() - quietSince > kQuietBeforeRest) {
+        Mixer::current()->SetResting(true);
+    }
     for (Playback& playback : Playback::all()) {
         if (Follow(playback)) continue;
         if (playback.voice) Mixer::current()->Release(*playback.voice);
