@@ -43,6 +43,7 @@ void ISADManager::InitEvent() {
     mediated_ads::VideoEvents& demandOnly = mediated_ads::demandOnlyEvents();
     demandOnly.closed += answerTrue;
     demandOnly.rewarded += answerTrue;
+    demandOnly.showFailed += {this, [](ISADManager& self) { self.callback = nullptr; }};
 }
 
 void ISADManager::InitSdk() {

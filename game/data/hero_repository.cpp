@@ -8,7 +8,7 @@ namespace tamberlode {
 void HeroRepository::Init() {
     Heroes = rows::LoadNamed<HeroTable>(HeroesFileName, "Hero");
     for (HeroTable_Data& hero : Heroes) {
-        hero.description = GlobalLocalisation::GetText(Format("Hero{0}des", hero.ID)).value_or("");
+        hero.description = Localised(Format("Hero{0}des", hero.ID));
     }
 }
 

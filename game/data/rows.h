@@ -5,9 +5,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "framework/locale/global_localisation.h"
 #include "framework/resources/resources_manager.h"
 #include "game/data/shared_list.h"
+#include "game/data/texts.h"
 
 namespace tamberlode::rows {
 
@@ -24,7 +24,7 @@ auto Load(const std::string& assetName) {
 template <class Table>
 auto LoadNamed(const std::string& assetName, const std::string& keyPrefix) {
     const auto list = Load<Table>(assetName);
-    for (auto& row : list) row.name = GlobalLocalisation::GetText(keyPrefix + row.ID).value_or("");
+    for (auto& row : list) row.name = Localised(keyPrefix + row.ID);
     return list;
 }
 

@@ -1,10 +1,10 @@
 #include "game/battle/cards/chest_card.h"
 
 #include "engine/core/random.h"
-#include "framework/locale/global_localisation.h"
 #include "framework/sdk/ad_manager.h"
 #include "game/battle/battle_temp_repository.h"
 #include "game/data/pictures.h"
+#include "game/data/texts.h"
 
 namespace tamberlode {
 namespace {
@@ -29,7 +29,7 @@ void ChestCard::Init(std::shared_ptr<Chest> chest) {
     SetSprite(pictures::At(data.sprite));
 
     hasAD = ADManager::instance().IsRewardedVideoAvailable();
-    adText->text = hasAD ? GlobalLocalisation::GetText("addouble").value_or("") : "";
+    adText->text = hasAD ? Localised("addouble") : "";
 }
 
 Tween ChestCard::PlayEffect(const std::string& effectName) {

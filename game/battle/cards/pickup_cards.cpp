@@ -1,7 +1,7 @@
 #include "game/battle/cards/pickup_cards.h"
 
-#include "framework/locale/global_localisation.h"
 #include "game/data/pictures.h"
+#include "game/data/texts.h"
 
 namespace tamberlode {
 
@@ -50,7 +50,7 @@ void WearCard::Init(std::shared_ptr<Wear> wear) {
 
 void DropCard::Init(std::shared_ptr<Drop> drop) {
     _drop = std::move(drop);
-    SetName(GlobalLocalisation::GetText("drop").value_or(""));
+    SetName(Localised("drop"));
     SetSprite(_drop->GetDropSprite());
     SetValue(_drop->coin_star);
     SetValueIcon(EnumName(_drop->dropType));

@@ -1,0 +1,23 @@
+// Fills the texts of the game-over screen. The run is still open, so the best score shown is the
+// one from before it; the screen's buttons are the MenuManager's.
+#pragma once
+
+#include "engine/core/value.h"
+#include "engine/ui/text.h"
+
+namespace tamberlode {
+
+class GameOverScreenInitializer final : public Component {
+public:
+    Ref<SceneObject> coinsLastRoundText;
+    Ref<SceneObject> incentivizedCoinsText;
+    Ref<Text> text;  // the best score
+
+private:
+    void Start() override;
+    void ShowBestScore(const Args&);
+
+    DESCRIBE(GameOverScreenInitializer, Component, coinsLastRoundText, incentivizedCoinsText, text)
+};
+
+}  // namespace tamberlode

@@ -1,0 +1,49 @@
+#include "game/screens/level_up.h"
+
+#include "engine/scene/scene.h"
+#include "framework/app/constants.h"
+#include "game/battle/battle_temp_repository.h"
+#include "game/data/card_data_manager.h"
+#include "game/data/growth.h"
+#include "game/data/texts.h"
+
+namespace tamberlode {
+
+int LevelUpOffer::NextLevelCost() {
+    return Grown(Const::UpGreadStar, Const::UpGreadStar, currentRun().GetCurrentLevel());
+}
+
+void LevelUpOffer::Buy() {
+    const int cost = NextLevelCost();
+    if (currentRun().GetCurrentStar() < cost || !_purchases.Admit()) return;
+    currentRun().AddStar(-cost);
+    currentRun().AddLevel(1);
+    // The row and the panel may stand side by side.
+    for (LevelUpOffer* offer : scene::FindComponents<LevelUpOffer>()) offer->RefreshUI();
+}
+
+void GameCharacterPlayerItem::RefreshUI() {
+    const HeroTable_Data hero = CardDataManager::instance().CurrentHero();
+    attackText->text = "+ " + ToText(hero.everyLevelAttack);
+    healthText->text = "+ " + ToText(hero.everyLevelHealth);
+    StarText->text = Format("{0}/{1}", NextLevelCost(), currentRun().GetCurrentStar());
+    desText->text = Localised("UseStarUpgrade");
+}
+
+void GameCharacterFun1::RefreshUI() {
+    const HeroTable_Data hero = CardDataManager::instance().CurrentHero();
+    const auto show = [&](int level, Text& title, Text& attack, Text& health) {
+        title.text = "LV." + ToText(SaturatingAdd(level, 1));
+        attack.text = ToText(Grown(hero.attack, hero.everyLevelAttack, level));
+        health.text = ToText(Grown(hero.health, hero.everyLevelHealth, level));
+    };
+    const BattleTempData& run = currentRun();
+    CharacterName->text = hero.name;
+    show(run.GetCurrentLevel(), *preLevel, *preTextAttack, *preTextHealth);
+    show(SaturatingAdd(run.GetCurrentLevel(), 1), *nestLevel, *nestTextAttack, *nestTextHealth);
+    UpLevelNeedStar->text = ToText(NextLevelCost());
+    lastStar->text = ToText(run.GetCurrentStar());
+    lastCoin->text = ToText(run.GetCurrentCoin());
+}
+
+}  // namespace tamberlode

@@ -1,0 +1,52 @@
+#include "game/screens/select_level_window.h"
+
+#include "engine/scene/scene.h"
+#include "framework/sdk/sdk_manager.h"
+#include "game/battle/battle_temp_repository.h"
+#include "game/data/card_data_manager.h"
+#include "game/data/texts.h"
+
+namespace tamberlode {
+namespace {
+
+bool IsOpen(const std::string& levelId) {
+    const bool* opened = CardDataManager::instance().userData().endlessLevelLock.Find(levelId);
+    return levelId == kFirstLevelId || (opened && *opened);
+}
+
+}  // namespace
+
+void SelectEndlessLevelItem::Init(const std::string& id) {
+    endlessLevelId = id;
+    const LevelEndless_Data& level =
+        *CardDataManager::instance().levelRepository->endless_Id_Data_dict.at(id);
+    dilao->text = Localised(level.Name);
+    dilaoDes->text = Localised(level.Des);
+    button->interactable = IsOpen(id);
+    if (!button->interactable) dilao->color = dilaoDes->color = colors::kGrey;
+}
+
+void SelectEndlessLevelItem::BoxClick() {
+    UIManager::OpenUIWindow("EndLessLevelRewardWindow", {}, {endlessLevelId});
+}
+
+void SelectLevelWindow::OnOpen() {
+    int id = ParseInt(kFirstLevelId);
+    for (const Ref<SelectEndlessLevelItem>& item : selectItems) item->Init(ToText(id++));
+}
+
+void SelectLevelWindow::ClickLevel(int level) {
+    Close();
+    BattleTempRepository::Instance().BattleStart(level);
+    scene::Load("Game");
+    Json::Map parameters = PlayGameParameters();
+    parameters.Add("Level", level);
+    SDKManager::Custom("PlayGame", parameters);
+}
+
+Json::Map PlayGameParameters() {
+    const UserData& saved = CardDataManager::instance().userData();
+    return {{"hero", saved.currentHeroId}, {"coins", saved.coins}, {"diamend", saved.diamends}};
+}
+
+}  // namespace tamberlode
