@@ -9,7 +9,7 @@
 #include "engine/platform/native/native_services.h"
 #include "engine/platform/start.h"
 #include "engine/render/render.h"
-#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 
 namespace tamberlode {
 namespace {
@@ -19,8 +19,7 @@ using RealTime = std::chrono::steady_clock;
 constexpr auto kFrameTime = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
 constexpr std::chrono::milliseconds kNapWhileHidden(100);
 
-constexpr std::string_view kIcon = "Sprites/icon";
-constexpr float kIconWidth = 128;
+constexpr std::string_view kIcon = "Textures/icon";
 
 }  // namespace
 
@@ -30,9 +29,7 @@ Desktop::Desktop(const LaunchOptions& options) {
     StartNativeServices(options, audio::Output::Silent);
     MountAssets();
     _window.emplace(options.width, options.height);
-    if (const auto icon = resources::Load<Sprite>(kIcon)) {
-        _window->SetIcon(icon->texture->Decode(icon->texture->ResolutionFor(kIconWidth)));
-    }
+    if (const auto icon = resources::Load<Texture>(kIcon)) _window->SetIcon(icon->GetPixels());
     audio::Open(audio::Output::Device);
     StartFirstScene();
 }
