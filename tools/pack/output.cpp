@@ -1,7 +1,6 @@
 #include "tools/pack/output.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 
 #include "engine/assets/bundle_file.h"
@@ -81,8 +80,8 @@ std::string EncodeAssetManifest(const Catalogue& catalogue) {
 
 void ReplaceFolder(const std::string& folder, const std::map<std::string, std::string>& contents) {
     for (const auto& [name, bytes] : contents) WriteIfChanged(folder + "/" + name, bytes);
-    for (const auto& file : std::filesystem::directory_iterator(folder)) {
-        if (!contents.contains(file.path().filename())) files::Remove(file.path());
+    for (const std::string& file : files::FilesIn(folder)) {
+        if (!contents.contains(std::string(NameInPath(file)))) files::Remove(file);
     }
 }
 

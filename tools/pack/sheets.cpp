@@ -48,8 +48,7 @@ void AddSheets(Catalogue& catalogue, const Sources& sources) {
         const std::string className = file.name.substr(0, file.name.find('_'));
         const Table& table = tables.emplace(className, file.path)->second;
         const Type* type = types::Find(className);
-        if (!type) continue;  // TODO: refuse once the game's sheet classes exist.
-        if (!type->DerivesFrom(TypeOf<Sheet>()) || !type->FindField("dataList")) {
+        if (!type || !type->DerivesFrom(TypeOf<Sheet>()) || !type->FindField("dataList")) {
             throw Refusal({file.path}, Format("no sheet class is named \"{0}\"", className));
         }
         catalogue.Add("Sheets/" + file.name, Fill(*type, table), file.path, Storage::Bundle);

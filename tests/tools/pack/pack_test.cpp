@@ -77,6 +77,7 @@ TEST(Pack, RefusesWhatCouldNotBeLoaded) {
                 HasSubstr("leads back"));
     EXPECT_THAT(RefusalOf("templates/WARDEN.yaml", ""), HasSubstr("same short name"));
     EXPECT_THAT(RefusalOf("templates/Manifest.yaml", ""), HasSubstr("reserved"));
+    EXPECT_THAT(RefusalOf("sheets/Door_Doors.csv", "ID\n"), HasSubstr("no sheet class"));
     EXPECT_THAT(RefusalOf("scenes/Hall.yaml", "Door:"), StartsWith("scenes/Hall.yaml:1: "));
 }
 
@@ -104,6 +105,10 @@ TEST(Pack, RefusesABadSheetNamingRowAndColumn) {
     ExpectRefusals({
         {enemies, "1,2\n", "1,2\nBlob,,,,,,,,,\n", R"(:3: row "Blob", column ID: an earlier row)"},
         {enemies, "1,2\n", "1,2,3\n", R"(:2: row "Blob", column 11: )"},
+        {enemies, "7,2", "7,2.5", R"(:2: row "Blob", column attack: "2.5" is not a whole number)"},
+        {enemies, "rarity", "rareness", R"(:1: row "ID", column rareness: )"},
+        {heroes, "100,200", "100,2OO", R"(:2: row "0", column upgradeCost: )"},
+        {levels, "true", "yes", R"(:2: row "10001", column Endless: )"},
         {enemies, "Sprites/blob", "Sprites/Warden", R"(:2: row "Blob", column sprite: )"},
         {enemies, "Blob,", "Slob,", R"(:2: row "Slob", column ID: there is no text "EnemySlob")"},
         {heroes, "Warden", "blob", R"(:2: row "0", column sprite: )"},

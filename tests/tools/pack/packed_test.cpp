@@ -1,16 +1,21 @@
 // What the build has made of the fixture, read back as the program reads it.
 #include <gmock/gmock.h>
 
+#include <array>
+#include <set>
+
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/bundle_manifest.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/core/json_mapping.h"
 #include "engine/core/type_of.h"
 #include "engine/render/font.h"
 #include "engine/scene/collider.h"
 #include "engine/scene/scene.h"
 #include "framework/locale/global_localisation.h"
+#include "game/data/card_sheets.h"
 #include "tests/support/fixture.h"
 #include "tests/support/frames.h"
 #include "tests/tools/pack/fixture/door.h"
@@ -128,9 +133,19 @@ TEST_F(Packed, SoundsAndTextsAreWhereTheirLoadersLook) {
     EXPECT_EQ(GlobalLocalisation::GetText("Cellar", "Chinese"), "地窖");
 }
 
+TEST_F(Packed, ASheetHoldsItsRowsAsRecords) {
+    const auto heroes = Load<HeroTable>("herotable_heroconfig", "HeroTable_HeroConfig");
+    ASSERT_EQ(heroes->dataList.size(), 1u);
+    const Json hero = ToJson(PointerTo(heroes->dataList[0]));
+    EXPECT_EQ(hero["ID"].text(), "0");
+    EXPECT_EQ(hero["health"].integer(), 15);
+    EXPECT_EQ(hero["upgradeCost"].Dump(), "[100,200]");
+}
+
 TEST(ViewConst, NamesTheGamesAssetsAndBundles) {
     EXPECT_STREQ(ViewConst::png_Drop_coin, "Drop_coin");
     EXPECT_STREQ(ViewConst::unknown_drop_coin, "drop_coin");
+    EXPECT_STREQ(ViewConst::asset_HeroTable_HeroConfig, "HeroTable_HeroConfig");
     EXPECT_STREQ(ViewConst::txt_Manifest, "Manifest");
     EXPECT_STREQ(ViewConst::bundle_manifest, "manifest");
 }
