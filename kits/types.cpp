@@ -2,11 +2,17 @@
 
 #include "engine/core/type_of.h"
 #include "framework/types.h"
+#include "kits/collections/types.h"
+#include "kits/math/types.h"
+#include "kits/pathfinding/types.h"
 
 namespace tamberlode {
 
 void RegisterKitTypes() {
     RegisterFrameworkTypes();
+    RegisterCollectionTypes();
+    RegisterMathTypes();
+    RegisterPathfindingTypes();
 }
 
 }  // namespace tamberlode

@@ -6,9 +6,6 @@
 namespace tamberlode {
 namespace {
 
-constexpr float kOvershoot = 1.70158f;  // swings back by a tenth
-constexpr float kElasticPeriod = 0.3f;
-
 float Back(float t, float overshoot) {
     return t * t * ((overshoot + 1) * t - overshoot);
 }
@@ -30,7 +27,7 @@ float BounceOut(float t) {
 }
 
 // The "in" curve of a family. Two of them are drawn a little wider when they are half of a pair.
-float EaseIn(Ease family, float t, bool paired) {
+float EaseIn(Ease family, float t, float overshoot, bool paired) {
     switch (family) {
         case Ease::InSine: return 1 - std::cos(t * kPi / 2);
         case Ease::InQuad: return t * t;
@@ -39,7 +36,7 @@ float EaseIn(Ease family, float t, bool paired) {
         case Ease::InQuint: return t * t * t * t * t;
         case Ease::InExpo: return t == 0 ? 0 : std::exp2(10 * (t - 1));
         case Ease::InCirc: return 1 - std::sqrt(std::max(0.0f, 1 - t * t));
-        case Ease::InBack: return Back(t, paired ? kOvershoot * 1.525f : kOvershoot);
+        case Ease::InBack: return Back(t, paired ? overshoot * 1.525f : overshoot);
         case Ease::InElastic: return Elastic(t, paired ? kElasticPeriod * 1.5f : kElasticPeriod);
         case Ease::InBounce: return 1 - BounceOut(1 - t);
         default: throw RangeError("No such easing curve");
@@ -48,15 +45,15 @@ float EaseIn(Ease family, float t, bool paired) {
 
 }  // namespace
 
-float Evaluate(Ease ease, float progress) {
+float Evaluate(Ease ease, float progress, float overshoot) {
     if (ease == Ease::Linear) return progress;
     // After Linear the curves come in threes: in, out, in and out.
     const int form = (static_cast<int>(ease) - 1) % 3;
     const auto family = static_cast<Ease>(static_cast<int>(ease) - form);
-    if (form == 0) return EaseIn(family, progress, false);
-    if (form == 1) return 1 - EaseIn(family, 1 - progress, false);
-    return progress < 0.5f ? EaseIn(family, 2 * progress, true) / 2
-                           : 1 - EaseIn(family, 2 - 2 * progress, true) / 2;
+    if (form == 0) return EaseIn(family, progress, overshoot, false);
+    if (form == 1) return 1 - EaseIn(family, 1 - progress, overshoot, false);
+    return progress < 0.5f ? EaseIn(family, 2 * progress, overshoot, true) / 2
+                           : 1 - EaseIn(family, 2 - 2 * progress, overshoot, true) / 2;
 }
 
 }  // namespace tamberlode

@@ -25,7 +25,10 @@ DESCRIBE_ENUM(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQu
               InExpo, OutExpo, InOutExpo, InCirc, OutCirc, InOutCirc, InBack, OutBack, InOutBack,
               InElastic, OutElastic, InOutElastic, InBounce, OutBounce, InOutBounce)
 
-// Progress is not clamped.
-float Evaluate(Ease ease, float progress);
+constexpr float kUsualOvershoot = 1.70158f;  // swings back by a tenth
+constexpr float kElasticPeriod = 0.3f;
+
+// Progress is not clamped. Only the Back curves overshoot.
+float Evaluate(Ease ease, float progress, float overshoot = kUsualOvershoot);
 
 }  // namespace tamberlode
