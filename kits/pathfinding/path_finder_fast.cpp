@@ -2,6 +2,39 @@
 
 namespace tamberlode {
 
+int PathFinderFast::OpenList::Push(std::uint32_t index) {
+    const PathFinderNodeFast* matrix = mComparer.matrix;
+    const int key = matrix[index].F;
+    std::size_t hole = InnerList.size();
+    InnerList.push_back(index);
+    for (; hole > 0 && key < matrix[InnerList[(hole - 1) / 2]].F; hole = (hole - 1) / 2) {
+        InnerList[hole] = InnerList[(hole - 1) / 2];
+    }
+    InnerList[hole] = index;
+    return static_cast<int>(hole);
+}
+
+std::uint32_t PathFinderFast::OpenList::Pop() {
+    if (InnerList.empty()) return PriorityQueueB::Pop();
+    const PathFinderNodeFast* matrix = mComparer.matrix;
+    const std::uint32_t smallest = InnerList.front();
+    const std::uint32_t last = InnerList.back();
+    const int key = matrix[last].F;
+    // The last entry stays until the end, as the missing right child: it cannot rise above itself.
+    const std::size_t count = InnerList.size() - 1;
+    std::size_t hole = 0;
+    for (std::size_t child = 1; child < count; child = 2 * hole + 1) {
+        // A sum, because a branch on which child wins cannot be predicted.
+        child += matrix[InnerList[child + 1]].F < matrix[InnerList[child]].F;
+        if (matrix[InnerList[child]].F >= key) break;
+        InnerList[hole] = InnerList[child];
+        hole = child;
+    }
+    InnerList[hole] = last;
+    InnerList.pop_back();
+    return smallest;
+}
+
 PathFinderFast::PathFinderFast(SharedGrid grid)
     : PathFinderBase(std::move(grid), std::nullopt),
       mCalcGrid(mGrid->cellCount()),

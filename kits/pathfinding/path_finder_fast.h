@@ -38,6 +38,16 @@ public:
     const Nodes* FindPath(Point start, Point end, bool ignoreObstacle) override;
 
 private:
+    // Most of a search goes into ordering this list. It makes the very moves of its base, but
+    // without a virtual call for each comparison or a swap for each level.
+    class OpenList final : public PriorityQueueB<std::uint32_t, ComparePFNodeMatrix> {
+    public:
+        using PriorityQueueB::PriorityQueueB;
+
+        int Push(std::uint32_t index) override;
+        std::uint32_t Pop() override;
+    };
+
     void TakeNewMarkers();
     void Open(std::uint32_t index, Point parent, int cost, int rest);
     void Expand(const Request& request, const PathFinderNode& node);
@@ -49,7 +59,7 @@ private:
     std::vector<std::uint8_t> mCalcGridStatus;  // markers only rise, so a lower one is stale
     std::uint8_t mOpenNodeValue = 1;
     std::uint8_t mCloseNodeValue = 2;
-    PriorityQueueB<std::uint32_t, ComparePFNodeMatrix> mOpen;
+    OpenList mOpen;
 };
 
 }  // namespace tamberlode

@@ -1,9 +1,10 @@
-// Times the fast path finder beside a textbook A*, from corner to corner of three maps:
+// Times the fast path finder beside two plain A* searches, from corner to corner of three maps:
 //
 //     cmake --build --preset release --target tamberlode-bench-paths
 //     build/release/bin/tamberlode-bench-paths
 //
-// The fast finder should take at most half the time, and allocate nothing for the cells it visits.
+// The fast finder should take at most half the textbook's time, and allocate nothing for the cells
+// it visits. Its lead is least where a search floods the map, because the queue then sets the pace.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/random.h"
@@ -75,12 +76,20 @@ void Textbook(benchmark::State& state, Terrain terrain) {
     Measure(state, [&] { return TextbookSearch(*grid, kStart, kEnd, kEstimateShift).size(); });
 }
 
+void Tuned(benchmark::State& state, Terrain terrain) {
+    const SharedGrid grid = MakeMap(terrain);
+    Measure(state, [&] { return TunedSearch(*grid, kStart, kEnd, kEstimateShift).size(); });
+}
+
 BENCHMARK_CAPTURE(Fast, rubble, Rubble);
 BENCHMARK_CAPTURE(Textbook, rubble, Rubble);
+BENCHMARK_CAPTURE(Tuned, rubble, Rubble);
 BENCHMARK_CAPTURE(Fast, hills, Hills);
 BENCHMARK_CAPTURE(Textbook, hills, Hills);
+BENCHMARK_CAPTURE(Tuned, hills, Hills);
 BENCHMARK_CAPTURE(Fast, corridors, Corridors);
 BENCHMARK_CAPTURE(Textbook, corridors, Corridors);
+BENCHMARK_CAPTURE(Tuned, corridors, Corridors);
 
 }  // namespace
 }  // namespace tamberlode::bench
