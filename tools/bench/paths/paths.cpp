@@ -8,8 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/random.h"
+#include "engine/services/memory.h"
 #include "kits/pathfinding/path_finder_fast.h"
-#include "tools/bench/paths/allocations.h"
 #include "tools/bench/paths/textbook_search.h"
 
 namespace tamberlode::bench {
@@ -53,9 +53,9 @@ template <class Search>
 void Measure(benchmark::State& state, const Search& search) {
     const std::size_t length = search();
     if (length == 0) return state.SkipWithError("The map has no path");
-    const std::int64_t before = allocationCount();
+    const std::uint64_t before = memory::allocationCount();
     for (auto _ : state) benchmark::DoNotOptimize(search());
-    const std::int64_t allocations = allocationCount() - before;
+    const std::uint64_t allocations = memory::allocationCount() - before;
     state.counters["allocations"] = allocations / state.iterations();
     state.counters["length"] = length;
 }
