@@ -19,6 +19,8 @@ add_compile_options(
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # GCC 12 reports these for sound uses of std::string and std::optional when it optimises.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+    # And this one for swapping a std::map with a temporary.
+    add_compile_options($<$<CONFIG:Release>:-Wno-dangling-pointer>)
 endif()
 
 if(TAMBERLODE_SANITISE)
