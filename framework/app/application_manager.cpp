@@ -1,6 +1,7 @@
 #include "framework/app/application_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/core/type.h"
 #include "engine/scene/scene.h"
 #include "engine/services/launch.h"
 #include "framework/app/application_status_manager.h"
@@ -58,6 +59,11 @@ void ApplicationManager::AppLaunch() {
 
 void ApplicationManager::InitGlobalLogic() {
     for (const std::string& logicName : m_globalLogic) GlobalLogicManager::InitLogic(logicName);
+}
+
+void ApplicationManager::Validate() const {
+    types::Create<IApplicationStatus>(m_Status);
+    for (const std::string& name : m_globalLogic) types::Create<IApplicationGlobalLogic>(name);
 }
 
 void ApplicationManager::Paused(bool paused) {

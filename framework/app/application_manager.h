@@ -52,6 +52,9 @@ public:
     void AppLaunch();
     void InitGlobalLogic();
 
+    // Refuses a name that is no status or no global logic.
+    void Validate() const override;
+
 protected:
     void Created() override;
     void Start() override { AppLaunch(); }
