@@ -24,6 +24,7 @@ void BackWindow::DoubleCoins(bool watched) {
     currentRun().adRewardCoin = coins;
     adButton->SetActive(false);
     cancelButton->SetActive(false);
+    closeButton->SetActive(false);
 }
 
 void BackWindow::ClickConfirm() {

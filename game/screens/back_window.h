@@ -13,6 +13,7 @@ public:
     Ref<SceneObject> adButton;
     Ref<SceneObject> confirmButton;
     Ref<SceneObject> cancelButton;
+    Ref<SceneObject> closeButton;  // cancels too
 
     void OnOpen() override;
 
@@ -27,7 +28,7 @@ private:
     void DoubleCoins(bool watched);
 
     DESCRIBE(BackWindow, GameWindow, coinText, coinTextMesh, adButton, confirmButton, cancelButton,
-             ClickWatchVideo, ClickCancel, ClickConfirm)
+             closeButton, ClickWatchVideo, ClickCancel, ClickConfirm)
 };
 
 }  // namespace tamberlode

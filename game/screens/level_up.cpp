@@ -18,7 +18,7 @@ void LevelUpOffer::Buy() {
     if (currentRun().GetCurrentStar() < cost || !_purchases.Admit()) return;
     currentRun().AddStar(-cost);
     currentRun().AddLevel(1);
-    // The row and the panel may stand side by side.
+    // The row lies under the panel while that is shown.
     for (LevelUpOffer* offer : scene::FindComponents<LevelUpOffer>()) offer->RefreshUI();
 }
 

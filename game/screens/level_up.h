@@ -14,7 +14,8 @@ public:
     virtual void RefreshUI() = 0;
 
 protected:
-    void Start() override { RefreshUI(); }
+    // A level may have been bought in the other form while this one was hidden.
+    void Enabled() override { RefreshUI(); }
     // Without enough stars it does nothing.
     void Buy();
 

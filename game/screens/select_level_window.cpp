@@ -22,8 +22,10 @@ void SelectEndlessLevelItem::Init(const std::string& id) {
         *CardDataManager::instance().levelRepository->endless_Id_Data_dict.at(id);
     dilao->text = Localised(level.Name);
     dilaoDes->text = Localised(level.Des);
-    button->interactable = IsOpen(id);
-    if (!button->interactable) dilao->color = dilaoDes->color = colors::kGrey;
+    const bool open = IsOpen(id);
+    button->interactable = open;
+    padlock->SetActive(!open);
+    if (!open) dilao->color = dilaoDes->color = colors::kGrey;
 }
 
 void SelectEndlessLevelItem::BoxClick() {

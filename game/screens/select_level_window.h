@@ -12,13 +12,15 @@ public:
     Ref<Text> dilao;
     Ref<Text> dilaoDes;
     Ref<Button> button;  // disabled while the level is locked
+    Ref<SceneObject> padlock;
     std::string endlessLevelId;
 
     void Init(const std::string& id);
     // Opens the level's rewards.
     void BoxClick();
 
-    DESCRIBE(SelectEndlessLevelItem, Component, dilao, dilaoDes, button, endlessLevelId, BoxClick)
+    DESCRIBE(SelectEndlessLevelItem, Component, dilao, dilaoDes, button, padlock, endlessLevelId,
+             BoxClick)
 };
 
 class SelectLevelWindow final : public GameWindow {
