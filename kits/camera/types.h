@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tamberlode {
+
+void RegisterCameraTypes();
+
+}  // namespace tamberlode

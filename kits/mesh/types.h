@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tamberlode {
+
+void RegisterMeshTypes();
+
+}  // namespace tamberlode
