@@ -6,7 +6,7 @@ import {Phone, until} from './phone.js';
 import {Twins} from './twins.js';
 
 const site = 'probe-site';
-const button = [585, 2360];
+const button = [585, 2300];
 
 const counts = (phone) => phone.lines.filter((line) => line.startsWith('probe: count'));
 const frames = (phone, count) => phone.page.evaluate(async (left) => {
@@ -168,13 +168,13 @@ test('where storage is denied or full the game plays, and the page says so', asy
   await full.page.evaluate(() => {
     for (let size = 1 << 23; size >= 1; size >>= 1) {
       try {
-        localStorage.setItem('ballast', (localStorage.getItem('ballast') ?? '') + 'x'.repeat(size));
+        localStorage.setItem(size, 'x'.repeat(size));
       } catch {}
     }
   });
   await full.tap(...button);
   assert.match(await message(full, 'unsaved'), /will not be kept/);
-  await full.page.evaluate(() => localStorage.removeItem('ballast'));
+  await full.page.evaluate(() => localStorage.clear());
   await full.tap(...button);
   await full.page.locator('#unsaved').waitFor({state: 'hidden'});
   assert.equal(JSON.parse(await full.stored('probe.json')).count, 2);
@@ -209,6 +209,7 @@ test('what keeps the game from starting is said on the page', async (t) => {
     await arrange(phone.page);
     await phone.visit(site);
     assert.match(await message(phone), expected);
+    await phone.page.close();
   }
 });
 

@@ -15,9 +15,11 @@ const nativeBuild = process.env.TAMBERLODE_NATIVE_BUILD ?? `${build}/sanitised`;
 function takeOverFrames() {
   let frame = 0;
   let drawing = false;
+  const realFrame = requestAnimationFrame.bind(window);
+  window.painted = () => new Promise((done) => realFrame(() => realFrame(done)));
   window.requestAnimationFrame = (callback) => window.nextFrame = callback;
   WebGLRenderingContext.prototype.isContextLost = () => !drawing;
-  window.runFrames = (count, draw) => {
+  window.stepFrames = (count, draw) => {
     drawing = draw;
     if (frame === 0) window.nextFrame(0);
     while (count-- > 0) window.nextFrame(++frame * 1000 / 60);
@@ -44,6 +46,8 @@ export class Twins {
     await phone.page.addInitScript(takeOverFrames);
     await phone.visit(site, `?seed=${seed}`);
     await until(() => phone.page.evaluate(() => 'nextFrame' in window));
+    // The browser drops touches on a page that it has not painted yet.
+    await phone.page.evaluate(() => painted());
     return Object.assign(new Twins(), {data, program, answers, phone});
   }
 
@@ -60,7 +64,7 @@ export class Twins {
   async step(frames, draw = false) {
     const [answer] = await Promise.all([
       this.ask(`step ${frames / 60}`),
-      this.phone.page.evaluate((options) => runFrames(...options), [frames, draw]),
+      this.phone.page.evaluate((options) => stepFrames(...options), [frames, draw]),
     ]);
     return answer;
   }

@@ -17,8 +17,9 @@ function layOut(game) {
   const safe = element('safe-area').getBoundingClientRect();
   const [width, height] = [whole.width, whole.height].map((length) => Math.max(pixels(length), 1));
   if (canvas.width !== width || canvas.height !== height) Object.assign(canvas, {width, height});
+  const bottom = Math.max(whole.bottom - safe.bottom, element('unsaved').offsetHeight);
   game._OnLayout(width, height, devicePixelRatio, pixels(safe.left), pixels(safe.top),
-                 pixels(whole.right - safe.right), pixels(whole.bottom - safe.bottom));
+                 pixels(whole.right - safe.right), pixels(bottom));
 }
 
 function followVisibility(game) {

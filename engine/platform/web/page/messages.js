@@ -16,7 +16,7 @@ const messages = /^(zh|chinese)/i.test(language) ? {
   start: 'The game cannot start in this browser.',
   crash: 'The game has stopped. Reload the page to go on.',
   otherTab: 'The game is open in another tab. Reload the page to go on here.',
-  unsaved: 'This browser refuses storage, so your progress will not be kept.',
+  unsaved: 'Storage refused: your progress will not be kept.',
 };
 
 const element = (id) => document.getElementById(id);
