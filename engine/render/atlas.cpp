@@ -5,7 +5,7 @@
 namespace tamberlode {
 namespace {
 
-constexpr int kLeastWidth = 2048;
+constexpr int kNarrowestPage = 2048;
 constexpr int kLeastHeight = 1024;
 constexpr int kGreatestWidth = 4096;
 // A page this many times the screen's area holds a screen's pictures with room to spare.
@@ -45,11 +45,11 @@ Atlas::Page Atlas::WantedPage(int leastHeight) const {
     const auto holds = [area](int width, int height) {
         return static_cast<float>(width * height) >= area;
     };
-    const int height = leastHeight <= kLeastHeight && holds(kLeastWidth, kLeastHeight)
+    const int height = leastHeight <= kLeastHeight && holds(kNarrowestPage, kLeastHeight)
                            ? kLeastHeight
-                           : kLeastWidth;
-    const int width = holds(kLeastWidth, height) || _gpu.maxTextureSide() < kGreatestWidth
-                          ? kLeastWidth
+                           : kNarrowestPage;
+    const int width = holds(kNarrowestPage, height) || _gpu.maxTextureSide() < kGreatestWidth
+                          ? kNarrowestPage
                           : kGreatestWidth;
     return {.width = width, .height = height};
 }

@@ -7,7 +7,7 @@
 namespace tamberlode {
 namespace {
 
-constexpr float kWheelStep = 48;
+constexpr float kPixelsPerNotch = 48;
 
 Rect OnScreen(const Rect& rect) {
     return {rect.x, screen::size().y - rect.max().y, rect.width, rect.height};
@@ -38,7 +38,7 @@ void GuiSheet::BeginFrame() {
     }
     if (input::wheel() != 0) {
         _touches.scrolled = SpotAt(input::mousePosition());
-        _touches.scroll = -input::wheel() * kWheelStep;
+        _touches.scroll = -input::wheel() * kPixelsPerNotch;
     }
 }
 

@@ -15,10 +15,6 @@ constexpr Vector2 kMiddle{1, 1};
 constexpr int kLeastLootStars = 2;
 constexpr int kMostLootStars = 3;
 
-const CardDataManager& hub() {
-    return CardDataManager::instance();
-}
-
 template <class Entity, class Record, class Kind>
 bool Bind(const std::optional<Record>& record, Kind& card) {
     if (record) std::make_shared<Entity>()->Init(*record, card);

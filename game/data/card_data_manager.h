@@ -36,4 +36,8 @@ public:
     std::unique_ptr<LevelRepository> levelRepository;
 };
 
+inline const CardDataManager& hub() {
+    return CardDataManager::instance();
+}
+
 }  // namespace tamberlode

@@ -16,10 +16,6 @@ using Currency = HeroRepository::Unlocktype;
 constexpr float kFadeTime = 0.25f;
 constexpr Seconds kFadedOut{0.3f};
 
-const CardDataManager& hub() {
-    return CardDataManager::instance();
-}
-
 HeroTable_Data Fetch(const std::string& heroId) {
     return hub().HeroRepository->GetHeroWithUpgradesById(heroId);
 }

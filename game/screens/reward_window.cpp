@@ -18,10 +18,6 @@ constexpr int kMostRows = 6;
 constexpr float kClaimedScale = 0.4f;
 constexpr float kShrinkTime = 0.5f;
 
-const CardDataManager& hub() {
-    return CardDataManager::instance();
-}
-
 bool IsClaimed(const std::string& levelId, int score) {
     const std::vector<int>* claimed = hub().userData().endlessReward.Find(levelId);
     return claimed && std::find(claimed->begin(), claimed->end(), score) != claimed->end();

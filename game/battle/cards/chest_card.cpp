@@ -9,7 +9,7 @@
 namespace tamberlode {
 namespace {
 
-constexpr float kShakeTime = 0.4f;
+constexpr float kRattleTime = 0.4f;
 
 constexpr int kLeastBonusStars = 2;
 constexpr int kMostBonusStars = 4;
@@ -33,7 +33,7 @@ void ChestCard::Init(std::shared_ptr<Chest> chest) {
 }
 
 Tween ChestCard::PlayEffect(const std::string& effectName) {
-    return ShakeFor(effectName, kShakeTime);
+    return ShakeFor(effectName, kRattleTime);
 }
 
 void ChestCard::ChestOpen() {

@@ -11,7 +11,7 @@ namespace {
 using colors::kRed;
 using testing::ElementsAre;
 using testing::IsEmpty;
-constexpr Color kGreen{0, 1, 0};
+constexpr Color kGuiGreen{0, 1, 0};
 
 struct Sketch : Component {
     void DrawGui() override { draw(); }
@@ -46,10 +46,10 @@ protected:
 TEST_F(Gui, ADeepTextureCoversTheCanvasesButNotTheRestOfTheGuiAndTakesNoInput) {
     const auto black = Texture::Create(Bitmap(1, 1, colors::kBlack));
     Draw([&] {
-        gui::Box({10, 20, 30, 40}, kGreen);
+        gui::Box({10, 20, 30, 40}, kGuiGreen);
         gui::DrawTexture({0, 0, 540, 960}, black, colors::kWhite.WithAlpha(0.5f), 100);
     });
-    EXPECT_THAT(BoundsOf(Photograph(), kGreen), IsBox({10, 20, 30, 40}));
+    EXPECT_THAT(BoundsOf(Photograph(), kGuiGreen), IsBox({10, 20, 30, 40}));
     EXPECT_THAT(Photograph().Get(200, 200), LooksLike({0.5f, 0, 0}));
     TapAt({200, 200});
     EXPECT_THAT(Clicks(), ElementsAre("game"));
@@ -88,14 +88,14 @@ TEST_F(Gui, AScrollViewClipsItsLinesAndLeavesRoomForTheButtonBelowIt) {
     const Callback<void(int)> content = [&](int) {
         position = gui::BeginScrollView(position);
         for (int i = 0; i < 29; ++i) gui::Label("a line that is long enough to wrap");
-        gui::Label("the newest", kGreen);
+        gui::Label("the newest", kGuiGreen);
         gui::EndScrollView();
         if (gui::Button("Clear")) clicks.emplace_back("Clear");
     };
     Draw([&] { gui::Window(100, {100, 100, 300, 400}, "Console", content); });
     const Rect lines = BoundsOf(Photograph(), colors::kWhite);
     EXPECT_EQ(lines.Intersection({100, 100, 300, 400}), lines);
-    EXPECT_EQ(CountOf(Photograph(), kGreen), 0);
+    EXPECT_EQ(CountOf(Photograph(), kGuiGreen), 0);
 
     Finger finger;
     finger.Down({200, 400});
@@ -105,7 +105,7 @@ TEST_F(Gui, AScrollViewClipsItsLinesAndLeavesRoomForTheButtonBelowIt) {
 
     position.y = 30000;
     RunFrames();
-    EXPECT_THAT(BoundsOf(Photograph(), kGreen).max().y,
+    EXPECT_THAT(BoundsOf(Photograph(), kGuiGreen).max().y,
                 testing::AllOf(testing::Gt(400), testing::Lt(430)));
     TapAt({200, 480});
     EXPECT_THAT(Clicks(), ElementsAre("Clear"));

@@ -12,7 +12,7 @@
 namespace tamberlode {
 namespace {
 
-constexpr float kClose = 0.06f;
+constexpr float kLevelTolerance = 0.06f;
 
 class SoundPlayers : public testing::Test {
 protected:
@@ -42,7 +42,7 @@ TEST_F(SoundPlayers, APrefixPlaysOneOfItsClipsAndARandomPitchDoesNotCarryOver) {
     for (int i = 0; i < 40; ++i) {
         AudioManager::Instance().PlaySound("coin", false);
         const Heard heard = Listen(0.2);
-        EXPECT_NEAR(heard.Level(400) + heard.Level(700), 1, 2 * kClose);
+        EXPECT_NEAR(heard.Level(400) + heard.Level(700), 1, 2 * kLevelTolerance);
         firsts += heard.Level(400) > 0.5f;
     }
     EXPECT_NEAR(firsts, 20, 10);
@@ -73,17 +73,17 @@ TEST_F(SoundPlayers, TheOlderPlayerFadesOneTuneOutAndTheNextIn) {
     Listen(0.2);
     clock::SetTimeScale(1);
     Listen(1.9);
-    EXPECT_NEAR(Listen(0.2).Level(400), 0.6f, kClose);
+    EXPECT_NEAR(Listen(0.2).Level(400), 0.6f, kLevelTolerance);
     Listen(1.5);
     EXPECT_EQ(player.BgmVol(), 1);
 
     player.PlayBgmFadeOutIn("second");
     Listen(1.9);
-    EXPECT_NEAR(Listen(0.2).Level(400), 0.4f, kClose);
+    EXPECT_NEAR(Listen(0.2).Level(400), 0.4f, kLevelTolerance);
     Listen(2.15);
     const Heard next = Listen(0.2);
-    EXPECT_NEAR(next.Level(400), 0, kClose);
-    EXPECT_NEAR(next.Level(700), 0.3f, kClose);
+    EXPECT_NEAR(next.Level(400), 0, kLevelTolerance);
+    EXPECT_NEAR(next.Level(700), 0.3f, kLevelTolerance);
 }
 
 TEST_F(SoundPlayers, TheOlderPlayerObeysItsSwitchesAndRemembersAMissingClip) {
@@ -101,7 +101,7 @@ TEST_F(SoundPlayers, TheOlderPlayerObeysItsSwitchesAndRemembersAMissingClip) {
 
     player.SetEnableSfx(true);
     player.PlaySfx("knock");
-    EXPECT_NEAR(Listen(0.2).Level(400), 1, kClose);
+    EXPECT_NEAR(Listen(0.2).Level(400), 1, kLevelTolerance);
 }
 
 }  // namespace
