@@ -10,9 +10,11 @@ public:
     // False while the last press that was let through is too recent.
     bool Admit() {
         if (clock::unscaledTime() < _closedUntil) return false;
-        _closedUntil = clock::unscaledTime() + kDoubleTapTime;
+        NotePress();
         return true;
     }
+
+    void NotePress() { _closedUntil = clock::unscaledTime() + kDoubleTapTime; }
 
 private:
     static constexpr double kDoubleTapTime = 0.25;

@@ -35,6 +35,8 @@ void Offer(SceneObject& button, bool shown, int price) {
 }  // namespace
 
 void HeroSelectManager::Created() {
+    // The menu's button lies where the upgrade's does.
+    _purchases.NotePress();
     RefreshUI(Fetch(ToText(_currentHeroId)));
     SDKManager::Custom("PlayerOpen", "Select");
 }

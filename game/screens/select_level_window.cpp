@@ -25,7 +25,7 @@ void SelectEndlessLevelItem::Init(const std::string& id) {
     const bool open = IsOpen(id);
     button->interactable = open;
     padlock->SetActive(!open);
-    if (!open) dilao->color = dilaoDes->color = colors::kGrey;
+    dilao->color = dilaoDes->color = open ? colors::kWhite : colors::kGrey;
 }
 
 void SelectEndlessLevelItem::BoxClick() {
@@ -35,6 +35,12 @@ void SelectEndlessLevelItem::BoxClick() {
 void SelectLevelWindow::OnOpen() {
     int id = ParseInt(kFirstLevelId);
     for (const Ref<SelectEndlessLevelItem>& item : selectItems) item->Init(ToText(id++));
+}
+
+void SelectLevelWindow::Show() {
+    const bool wasHidden = !object().activeSelf();
+    GameWindow::Show();
+    if (wasHidden) OnOpen();
 }
 
 void SelectLevelWindow::ClickLevel(int level) {

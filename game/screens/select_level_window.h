@@ -28,6 +28,8 @@ public:
     std::vector<Ref<SelectEndlessLevelItem>> selectItems;
 
     void OnOpen() override;
+    // The rewards that have hidden it may have opened a level.
+    void Show() override;
     // Starts a run. The lock is the button's business.
     void ClickLevel(int level);
     void CloseWindow() { Close(); }
