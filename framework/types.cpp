@@ -2,6 +2,7 @@
 
 #include "engine/core/type_of.h"
 #include "engine/types.h"
+#include "framework/anim/types.h"
 #include "framework/app/types.h"
 #include "framework/data/types.h"
 #include "framework/debug/types.h"
@@ -19,6 +20,7 @@ void RegisterFrameworkTypes() {
     RegisterFrameworkServiceTypes();
     RegisterDebugTypes();
     RegisterWindowTypes();
+    RegisterAnimTypes();
     RegisterFrameworkDataTypes();
     RegisterLocaleTypes();
     RegisterResourceTypes();

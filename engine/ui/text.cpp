@@ -19,14 +19,14 @@ Vector2 Text::Fit(Vector2 size) const {
     if (!fitWidth) return size;
     TextStyle unbounded = style();
     unbounded.wrap = unbounded.shrinkToFit = false;
-    _unbounded.Update(text, unbounded, {});
+    _unbounded.Update(shownText(), unbounded, {});
     // Rounded up, so that the text is sure to fit the width that it asked for.
     const float width = std::ceil(_unbounded.size().x);
     return {size.x > 0 ? std::min(width, size.x) : width, size.y};
 }
 
 bool Text::BuildMesh(TextLayout& mesh, const Rect& box) {
-    return mesh.Update(text, style(), box);
+    return mesh.Update(shownText(), style(), box);
 }
 
 TextStyle Text::style() const {

@@ -37,6 +37,8 @@ public:
     Vector2 Fit(Vector2 size) const override;
 
 protected:
+    // What is set and measured, for an override that has tags of its own to take out.
+    virtual const std::string& shownText() const { return text; }
     // Called before every use of the layout. Answers whether the text was set anew, after which an
     // override may move the vertices.
     virtual bool BuildMesh(TextLayout& mesh, const Rect& box);
