@@ -4,6 +4,7 @@
 #include "framework/types.h"
 #include "kits/camera/types.h"
 #include "kits/collections/types.h"
+#include "kits/helpers/types.h"
 #include "kits/math/types.h"
 #include "kits/mesh/types.h"
 #include "kits/pathfinding/types.h"
@@ -14,6 +15,7 @@ void RegisterKitTypes() {
     RegisterFrameworkTypes();
     RegisterCameraTypes();
     RegisterCollectionTypes();
+    RegisterHelperTypes();
     RegisterMathTypes();
     RegisterMeshTypes();
     RegisterPathfindingTypes();

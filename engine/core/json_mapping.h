@@ -26,6 +26,10 @@ struct JsonWriting {
     std::string_view typeMember;
     // Told of each type that has no JSON form. Such a value is null, and such a field is left out.
     std::function<void(const std::string& typeName)> unsupported;
+    // Whether the readable properties (type_facts.h) follow the fields.
+    bool withProperties = false;
+    // Members that carry an attribute of this class are left out.
+    const std::type_info* skipMarked = nullptr;
 };
 
 struct JsonReading {
@@ -38,6 +42,9 @@ struct JsonReading {
     std::string_view typeMember;
     // May make a record in its own way, or answer none. `parent` is the record around it, or null.
     std::function<Value(const Type& type, const Json& members, const Json& parent)> create;
+    // As in JsonWriting.
+    bool withProperties = false;
+    const std::type_info* skipMarked = nullptr;
 };
 
 Json ToJson(TypedPointer value, const JsonWriting& style = {});

@@ -1,5 +1,7 @@
 // The reading half of json_mapping.h.
 #include "engine/core/json_mapping.h"
+#include "engine/core/new_value.h"
+#include "engine/core/type_facts.h"
 
 namespace tamberlode {
 namespace {
@@ -32,24 +34,6 @@ Value ToValue(const Json& json) {
     if (json.isBool()) return json.boolean();
     return json.isText() ? Value(json.text()) : Value();
 }
-
-struct NewValue {
-    explicit NewValue(const Type& type) : value{&type, nullptr} {
-        if (type.createObject) {
-            owner = object = type.createObject();
-            value.address = dynamic_cast<void*>(object.get());
-        } else if (type.create) {
-            owner = type.create();
-            value.address = owner.get();
-        } else {
-            throw ParseError("data cannot create a " + type.name);
-        }
-    }
-
-    TypedPointer value;
-    std::shared_ptr<void> owner;
-    std::shared_ptr<Object> object;  // the same, if it is one
-};
 
 // Reads the members of one record, or the value at the root.
 class Reader {
@@ -133,8 +117,13 @@ private:
             return;
         }
         for (const auto& [name, member] : json.map()) {
+            if (_style.skipMarked && types::FactsOf(type).FindAttribute(*_style.skipMarked, name)) {
+                continue;
+            }
             if (const Field* field = type.FindField(name)) {
                 members.ReadField(record, *field, member);
+            } else if (const Property* property = FindProperty(type, name)) {
+                members.ReadProperty(record, *property, member);
             } else if (_style.refuseUnknownFields) {
                 throw ParseError(Format("{0} has no field \"{1}\"", type.name, name));
             }
@@ -143,10 +132,25 @@ private:
 
     void ReadField(TypedPointer record, const Field& field, const Json& json) const {
         if (_style.skipPrivateFields && field.isPrivate()) return;
+        ReadMember(field.name, record[field], json);
+    }
+
+    const Property* FindProperty(const Type& type, std::string_view name) const {
+        return _style.withProperties ? types::FactsOf(type).FindProperty(name) : nullptr;
+    }
+
+    void ReadProperty(TypedPointer record, const Property& property, const Json& json) const {
+        if (!property.set) return;
+        const NewValue read(property.type());
+        ReadMember(property.name, read.value, json);
+        property.Set(record, read.value.address);
+    }
+
+    void ReadMember(std::string_view name, TypedPointer member, const Json& json) const {
         try {
-            Read(record[field], json);
+            Read(member, json);
         } catch (const ParseError& error) {
-            throw ParseError(Format("{0}: {1}", field.name, error.what()));
+            throw ParseError(Format("{0}: {1}", name, error.what()));
         }
     }
 
@@ -157,11 +161,7 @@ private:
         };
         type.clear(container.address);
         if (json.isNull()) return;
-        if (type.share) {
-            const NewValue element = ReadNew(type.element(), json);
-            return type.share(container.address,
-                              {element.owner, element.value.AsBase(type.element()).address});
-        }
+        if (type.share) return ReadNew(type.element(), json).ShareWith(container);
         if (type.kind == TypeKind::Optional) return add(nullptr, json);
         if (type.kind == TypeKind::List) {
             for (const Json& element : json.list()) add(nullptr, element);
@@ -191,10 +191,7 @@ void FromJson(TypedPointer value, const Json& json, const JsonReading& style) {
 }
 
 Value ValueFromJson(const Type& type, const Json& json, const JsonReading& style) {
-    const NewValue read = Reader(style, nullptr).ReadNew(type, json);
-    if (read.object) return read.object;
-    if (!read.value.type->box) throw CastError("A Value cannot hold a " + type.name);
-    return read.value.type->box(read.value.address);
+    return Reader(style, nullptr).ReadNew(type, json).Boxed();
 }
 
 Value CallMethod(Object& object, std::string_view methodName, const Json& argument) {

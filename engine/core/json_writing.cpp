@@ -1,5 +1,6 @@
 // The writing half of json_mapping.h.
 #include "engine/core/json_mapping.h"
+#include "engine/core/type_facts.h"
 
 namespace tamberlode {
 namespace {
@@ -22,13 +23,25 @@ Json WriteRecord(TypedPointer record, const JsonWriting& style, int depth) {
     if (!asList && !style.typeMember.empty() && record.type->base) {
         json.map()[std::string(style.typeMember)] = record.type->name;
     }
+    const auto isSkipped = [&](std::string_view name, const Type& type) {
+        return type.kind == TypeKind::Callback ||
+               (style.skipMarked &&
+                types::FactsOf(*record.type).FindAttribute(*style.skipMarked, name));
+    };
+    const auto put = [&](std::string_view name, TypedPointer member) {
+        Json written = Write(member, style, depth + 1);
+        if (member.type->kind == TypeKind::Opaque) return;
+        if (style.skipNoneFields && written.isNull()) return;
+        (asList ? json.list().emplace_back() : json.map()[std::string(name)]) = std::move(written);
+    };
     for (const Field& field : record.type->fields) {
-        const TypeKind kind = field.type().kind;
-        if (kind == TypeKind::Callback || (style.skipPrivateFields && field.isPrivate())) continue;
-        Json written = Write(record[field], style, depth + 1);
-        if (kind == TypeKind::Opaque || (style.skipNoneFields && written.isNull())) continue;
-        (asList ? json.list().emplace_back() : json.map()[std::string(field.name)]) =
-            std::move(written);
+        if (style.skipPrivateFields && field.isPrivate()) continue;
+        if (!isSkipped(field.name, field.type())) put(field.name, record[field]);
+    }
+    if (!style.withProperties) return json;
+    for (const Property& property : types::FactsOf(*record.type).properties) {
+        if (!property.get || isSkipped(property.name, property.type())) continue;
+        put(property.name, {&property.type(), property.Get(record).get()});
     }
     return json;
 }

@@ -5,6 +5,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "engine/core/type_facts.h"
 #include "engine/core/type_of.h"
 
 namespace tamberlode {
@@ -22,22 +23,14 @@ Registry& registry() {
     return types;
 }
 
-// From the back, so that a class's own member hides an inherited one.
-template <class Member>
-const Member* FindNamed(const std::vector<Member>& members, std::string_view name) {
-    const auto found = std::find_if(members.rbegin(), members.rend(),
-                                    [&](const Member& member) { return member.name == name; });
-    return found == members.rend() ? nullptr : &*found;
-}
-
 }  // namespace
 
 const Field* Type::FindField(std::string_view fieldName) const {
-    return FindNamed(fields, fieldName);
+    return detail::FindNamed(fields, fieldName);
 }
 
 const Method* Type::FindMethod(std::string_view methodName) const {
-    return FindNamed(methods, methodName);
+    return detail::FindNamed(methods, methodName);
 }
 
 bool Type::DerivesFrom(const Type& ancestor) const {
@@ -84,7 +77,10 @@ void Add(const Type& type, std::string_view module) {
     Registry& known = registry();
     if (!known.byInfo.emplace(*type.info, &type).second) return;
     known.inOrder.push_back(&type);
-    known.byName.emplace(type.name, &type);
+    const std::string fullName = FullNameOf(type);
+    // Data names a class by its Type's name, which must therefore lead back to it.
+    if (!known.byName.emplace(type.name, &type).second) const_cast<Type&>(type).name = fullName;
+    known.byName.emplace(fullName, &type);
     known.modules.emplace(&type, module);
 }
 

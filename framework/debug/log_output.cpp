@@ -1,8 +1,7 @@
 #include "framework/debug/log_output.h"
 
-#include <ctime>
-
 #include "engine/core/files.h"
+#include "engine/core/local_time.h"
 #include "engine/core/text.h"
 #include "engine/services/application.h"
 #include "engine/services/device.h"
@@ -19,13 +18,6 @@ constexpr int kRuleLength = 117;
 LogOutPutThread& s_LogOutPutThread() {
     static auto& writer = *new LogOutPutThread;
     return writer;
-}
-
-std::tm LocalTime() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local;
 }
 
 std::string NameOfThisRun() {

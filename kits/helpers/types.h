@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tamberlode {
+
+void RegisterHelperTypes();
+
+}  // namespace tamberlode
