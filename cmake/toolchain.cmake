@@ -21,6 +21,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
     # And this one for swapping a std::map with a temporary.
     add_compile_options($<$<CONFIG:Release>:-Wno-dangling-pointer>)
+    # In a file that a folder's unit includes, it objects to a lambda that a routine keeps.
+    add_compile_options($<$<BOOL:${TAMBERLODE_BY_FOLDER}>:-Wno-subobject-linkage>)
 endif()
 
 if(TAMBERLODE_SANITISE)
