@@ -137,7 +137,8 @@ bool DrawFrame() {
     const int writes = now.gpu.writes() - writesBefore;
     if (writes == 0 && now.list == now.shown) return false;
 
-    lastDrawn = {.drawCalls = now.gpu.Draw(now.list),
+    lastDrawn = {.framesDrawn = lastDrawn.framesDrawn + 1,
+                 .drawCalls = now.gpu.Draw(now.list),
                  .triangles = static_cast<int>(now.list.vertices().size() / 3),
                  .atlasPages = now.textures.atlasPages(),
                  .textureWrites = writes,

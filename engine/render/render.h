@@ -13,6 +13,7 @@ class RenderTexture;
 namespace render {
 
 struct Statistics {
+    std::int64_t framesDrawn = 0;  // since the program began
     int drawCalls = 0;
     int triangles = 0;
     int atlasPages = 0;

@@ -1,11 +1,7 @@
 #include "engine/services/application.h"
 
-#include <stdlib.h>
-
-#include <filesystem>
-
-#include "engine/core/errors.h"
 #include "engine/core/files.h"
+#include "engine/core/temp_folder.h"
 
 namespace tamberlode::application {
 namespace {
@@ -13,20 +9,6 @@ namespace {
 RuntimePlatform runningOn = RuntimePlatform::Android;
 std::string assets;
 std::string persistent;
-
-class ScratchFolder {
-public:
-    ScratchFolder() : path(std::filesystem::temp_directory_path() / "tamberlode-XXXXXX") {
-        if (!mkdtemp(path.data())) throw FileError("Cannot make the folder " + path);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-
-    std::string path;
-};
 
 std::string MakeFolder(const std::string& path) {
     files::CreateFolder(path);
@@ -53,8 +35,8 @@ const std::string& streamingAssetsPath() {
 
 const std::string& persistentDataPath() {
     if (!persistent.empty()) return persistent;
-    static const ScratchFolder scratch;
-    return scratch.path;
+    static const TempFolder scratch;
+    return scratch.path();
 }
 
 std::string temporaryCachePath() {

@@ -1,0 +1,160 @@
+// tamberlode-bench: what it costs to start the game and to draw a battle, in a real window.
+
+#include <GLES2/gl2.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+
+#include "engine/core/temp_folder.h"
+#include "engine/platform/desktop/desktop.h"
+#include "engine/platform/frame_loop.h"
+#include "engine/platform/native/command_line.h"
+#include "engine/render/render.h"
+#include "engine/scene/scene.h"
+#include "engine/services/memory.h"
+#include "engine/ui/canvas.h"
+#include "game/data/user_data.h"
+#include "game/types.h"
+#include "tools/bench/frames/figures.h"
+#include "tools/bot/play/bot.h"
+
+namespace tamberlode::bench {
+namespace {
+
+constexpr char kDescription[] =
+    "Opens a window on a battle that the bot plays, draws frames as fast as it can and prints "
+    "what\n"
+    "they cost. Each frame is 1/60 s of the game. Without --data-dir it plays on a save of its "
+    "own.";
+
+constexpr int kBoardSettles = 3;  // in seconds, which the sound device needs to go to rest
+
+struct Request {
+    int frames = 600;
+    bool empty = false;
+    int idleSeconds = 0;
+};
+
+void TakeEvents(Window& window) {
+    if (!window.TakeEvents()) throw Error("The window was closed before the last frame");
+}
+
+void DrawEmpty(const LaunchOptions& options, int frames, Figures& figures) {
+    Window window(options.width, options.height);
+    window.SetVsync(false);
+    while (figures.frames() < frames) {
+        TakeEvents(window);
+        glClear(GL_COLOR_BUFFER_BIT);
+        window.Present();
+        figures.NoteShownFrame();
+    }
+}
+
+void ShowFrame(Window& window, double seconds, Figures& figures) {
+    TakeEvents(window);
+    // Objects are numbered as they are made: scene objects, components, routines and the like.
+    const std::int64_t lastObject = Object().id();
+    const std::uint64_t allocationsBefore = memory::allocationCount();
+    const Stopwatch frame;
+    RunFrame(seconds);
+    render::Invalidate();
+    render::DrawFrame();
+    const double taken = frame.seconds();
+
+    const std::uint64_t allocations = memory::allocationCount() - allocationsBefore;
+    const render::Statistics& drawn = render::statistics();
+    const bool isSteady =
+        input::touches().empty() && Object().id() == lastObject + 1 && drawn.textureWrites == 0;
+    window.Present();
+    figures.NoteShownFrame();
+    if (scene::name() == "Game") {
+        figures.Note({drawn.drawCalls, taken - drawn.driverSeconds, allocations, isSteady});
+    }
+}
+
+// The way to the first battle is played unseen, and counts towards the first frame.
+void DrawBattle(const LaunchOptions& options, int frames, Figures& figures) {
+    Desktop desktop(options);
+    desktop.window().SetVsync(false);
+    bool hasBegun = false;
+    bot::Finger finger([&](double seconds) {
+        if (!hasBegun || figures.frames() == frames) return RunFrame(seconds);
+        ShowFrame(desktop.window(), seconds, figures);
+    });
+    bot::Bot bot(finger, bot::Policy::sensible);
+    for (std::uint64_t seed = *options.seed;; ++seed) {
+        bot.StartRun(kFirstLevelId, seed);
+        hasBegun = true;
+        while (bot.PlayTurn()) {
+            if (figures.frames() == frames) return;
+        }
+        bot.FinishRun();
+    }
+}
+
+void RunFor(Desktop& desktop, int seconds) {
+    std::signal(SIGALRM, [](int) { std::raise(SIGINT); });
+    ::alarm(seconds);
+    desktop.Run();
+}
+
+// In the game's own loop, with its cap.
+void LeaveBoardAlone(const LaunchOptions& options, int seconds) {
+    Desktop desktop(options);
+    bot::Finger finger(&RunFrame);
+    bot::Bot bot(finger, bot::Policy::sensible);
+    bot.StartRun(kFirstLevelId, *options.seed);
+    bot.PlayTurn();
+    RunFor(desktop, kBoardSettles);
+
+    const std::int64_t framesBefore = render::statistics().framesDrawn;
+    const double processorBefore = processorSeconds();
+    const Stopwatch idle;
+    RunFor(desktop, seconds);
+    std::printf("frames drawn        %d\n",
+                static_cast<int>(render::statistics().framesDrawn - framesBefore));
+    std::printf("share of a core     %.2f%%\n",
+                100 * (processorSeconds() - processorBefore) / idle.seconds());
+}
+
+void Run(const Request& request, LaunchOptions options, Stopwatch sinceStart) {
+    if (request.frames < 1) throw RangeError("--frames takes 1 or more");
+    if (request.idleSeconds < 0) throw RangeError("--idle takes 1 or more");
+    if (options.width == 0) {
+        options.width = Truncate(kDesignSize.x);
+        options.height = Truncate(kDesignSize.y);
+    }
+    Figures figures(sinceStart);
+    if (request.empty) {
+        DrawEmpty(options, request.frames, figures);
+        return figures.Print();
+    }
+
+    RegisterGameTypes();
+    const TempFolder ownSave;
+    if (options.dataFolder.empty()) options.dataFolder = ownSave.path();
+    if (!options.seed) options.seed = 1;
+    if (request.idleSeconds > 0) return LeaveBoardAlone(options, request.idleSeconds);
+    DrawBattle(options, request.frames, figures);
+    figures.Print();
+}
+
+}  // namespace
+}  // namespace tamberlode::bench
+
+int main(int argc, char** argv) {
+    using namespace tamberlode;
+
+    const bench::Stopwatch sinceStart;
+    bench::Request request;
+    const Program program{
+        bench::kDescription,
+        {{"--frames", "How many frames to draw (default: 600)", &request.frames},
+         {"--empty", "A bare window without the game, as the base", &request.empty},
+         {"--idle", "Instead, leaves a board alone for so many seconds", &request.idleSeconds}}};
+    return program.Run(argc, argv, [&](const LaunchOptions& options) {
+        bench::Run(request, options, sinceStart);
+        return EXIT_SUCCESS;
+    });
+}
