@@ -17,7 +17,10 @@ namespace {
 using RealTime = std::chrono::steady_clock;
 
 constexpr auto kFrameTime = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
-constexpr std::chrono::milliseconds kNapWhileHidden(100);
+
+// Once the picture has stood still for this long, frames come a nap apart until something stirs.
+constexpr std::chrono::seconds kTimeToDoze(1);
+constexpr float kNap = 0.1f;
 
 constexpr std::string_view kIcon = "Textures/icon";
 
@@ -40,20 +43,33 @@ Desktop::~Desktop() {
 
 void Desktop::Run() {
     RealTime::time_point lastFrame = RealTime::now();
+    RealTime::time_point lastStir = lastFrame;
     RealTime::time_point due = lastFrame;
+    const auto runFrame = [&] {
+        const RealTime::time_point now = RealTime::now();
+        RunFrame(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
+    };
+
     while (_window->TakeEvents()) {
         if (_window->isHidden()) {
-            std::this_thread::sleep_for(kNapWhileHidden);
+            _window->WaitForEvent(kNap);
             lastFrame = RealTime::now();
             continue;
         }
-        const RealTime::time_point now = RealTime::now();
-        RunFrame(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
-        if (render::DrawFrame()) _window->Present();
-
-        // Lost time is not made up for with a burst of frames.
-        due = std::max(due + kFrameTime, RealTime::now());
-        std::this_thread::sleep_until(due);
+        runFrame();
+        if (render::DrawFrame()) {
+            _window->Present();
+            lastStir = lastFrame;
+        }
+        if (lastFrame - lastStir < kTimeToDoze) {
+            // Lost time is not made up for with a burst of frames.
+            due = std::max(due + kFrameTime, RealTime::now());
+            std::this_thread::sleep_until(due);
+        } else if (_window->WaitForEvent(kNap)) {
+            // The nap passes before the event is seen, or what that sets moving would jump.
+            runFrame();
+            lastStir = lastFrame;
+        }
     }
 }
 

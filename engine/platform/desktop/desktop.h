@@ -19,7 +19,7 @@ public:
 
     Window& window() { return *_window; }
 
-    // Runs at most 60 frames a second, and none while hidden, until asked to quit.
+    // Runs 60 frames a second, fewer at rest and none while hidden, until asked to quit.
     void Run();
 
 private:

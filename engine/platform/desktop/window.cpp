@@ -121,6 +121,10 @@ bool Window::TakeEvents() {
     return true;
 }
 
+bool Window::WaitForEvent(float seconds) {
+    return SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000)) == 1;
+}
+
 void Window::Present() {
     SDL_GL_SwapWindow(_window.get());
 }

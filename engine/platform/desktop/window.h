@@ -25,6 +25,9 @@ public:
     // Hands on all that has happened. False once the player, SIGINT or SIGTERM asks to quit.
     [[nodiscard]] bool TakeEvents();
 
+    // Sleeps for that many seconds at most. True when there is something to take.
+    bool WaitForEvent(float seconds);
+
     // Minimised or on another workspace. The game has been told that it is paused.
     bool isHidden() const { return _hidden; }
 
