@@ -28,6 +28,8 @@ public:
     static inline ApplicationVoidCallback s_OnApplicationFixedUpdate;
     static inline ApplicationVoidCallback s_OnApplicationOnGUI;
     static inline ApplicationVoidCallback s_OnApplicationLateUpdate;
+    // For a tool that draws debugging shapes over the scene; the running program never invokes it.
+    static inline ApplicationVoidCallback s_OnApplicationOnDrawGizmos;
 
     // The launch option --mode has the last word on it.
     tamberlode::AppMode m_AppMode = tamberlode::AppMode::Release;

@@ -72,8 +72,8 @@ Routine ScreenFade::FadeBothWays(float inSeconds, float holdSeconds, float outSe
 
 void ScreenFade::DrawGui() {
     if (!crossfadeTexture || alpha <= 0) return;
-    gui::DrawTexture(Rect::Between({}, screen::size()), crossfadeTexture,
-                     colors::kWhite.WithAlpha(alpha), kGuiDepth);
+    tempColor.a = alpha;
+    gui::DrawTexture(Rect::Between({}, screen::size()), crossfadeTexture, tempColor, kGuiDepth);
 }
 
 }  // namespace tamberlode

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/core/callback.h"
+#include "engine/core/color.h"
 #include "engine/scene/scene_object.h"
 
 namespace tamberlode {
@@ -52,6 +53,7 @@ private:
                          CallBack whenClear);
 
     std::shared_ptr<Texture> crossfadeTexture;
+    Color tempColor = colors::kWhite;  // the tint with which the cover is drawn
 
     DESCRIBE(ScreenFade, Component, alpha, fadeTime, isFading)
 };

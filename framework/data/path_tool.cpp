@@ -1,8 +1,10 @@
 #include "framework/data/path_tool.h"
 
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/services/application.h"
+#include "framework/data/file_tool.h"
 
 namespace tamberlode {
 namespace {
@@ -43,6 +45,18 @@ std::string PathTool::GetPersistentFilePath(std::string_view folder, std::string
                                             std::string_view extension) {
     CheckStaysInFolder(name);
     return GetAbsolutePath(ResLoadLocation::Persistent, GetRelativelyPath(folder, name, extension));
+}
+
+std::vector<std::string> PathTool::GetPersistentFileNames(std::string_view folder,
+                                                          std::string_view extension) {
+    const std::string path = GetAbsolutePath(ResLoadLocation::Persistent, folder);
+    files::CreateFolder(path);
+    std::vector<std::string> names;
+    for (const std::string& file : files::FilesIn(path)) {
+        if (!file.ends_with(Format(".{0}", extension))) continue;
+        names.push_back(FileTool::RemoveExpandName(FileTool::GetFileNameByPath(file)));
+    }
+    return names;
 }
 
 void PathTool::CheckStaysInFolder(std::string_view name) {

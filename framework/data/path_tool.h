@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/describe.h"
 
@@ -28,6 +29,9 @@ public:
     // The full path of a named file in a folder of the persistent folder.
     static std::string GetPersistentFilePath(std::string_view folder, std::string_view name,
                                              std::string_view extension);
+    // The names of such files, without folder and extension. A missing folder is created.
+    static std::vector<std::string> GetPersistentFileNames(std::string_view folder,
+                                                           std::string_view extension);
     // Throws FileError for a name that would lead out of the folder it is appended to.
     static void CheckStaysInFolder(std::string_view name);
 };

@@ -1,8 +1,8 @@
 #include "framework/data/persistent_file_manager.h"
 
 #include "engine/core/files.h"
-#include "framework/data/file_tool.h"
 #include "framework/data/path_tool.h"
+#include "framework/data/text_encoding.h"
 
 namespace tamberlode {
 namespace {
@@ -22,14 +22,7 @@ void PersistentFileManager::SaveData(const std::string& name, std::string_view c
 }
 
 std::vector<std::string> PersistentFileManager::GetFileList() {
-    const std::string folder = PathTool::GetAbsolutePath(ResLoadLocation::Persistent, kFolder);
-    files::CreateFolder(folder);
-    std::vector<std::string> names;
-    for (const std::string& file : files::FilesIn(folder)) {
-        if (!file.ends_with(std::string(".") + kExtension)) continue;
-        names.push_back(FileTool::RemoveExpandName(FileTool::GetFileNameByPath(file)));
-    }
-    return names;
+    return PathTool::GetPersistentFileNames(kFolder, kExtension);
 }
 
 std::string PersistentFileManager::GetPath(const std::string& name) {

@@ -64,9 +64,12 @@ Color RecordManager::GetColorRecord(const std::string& RecordName, const std::st
 }
 
 void RecordManager::CleanRecord(const std::string& recordName) {
+    PathTool::CheckStaysInFolder(recordName);
     // Not read first, so that a broken record can be cleaned too.
-    if (const auto* cached = s_RecordCache.Find(recordName)) (*cached)->clear();
-    SaveData(recordName, {});
+    std::shared_ptr<RecordTable>& table = s_RecordCache[recordName];
+    if (!table) table = std::make_shared<RecordTable>();
+    table->clear();
+    SaveData(recordName, *table);
 }
 
 void RecordManager::CleanAllRecord() {

@@ -12,12 +12,14 @@ namespace tamberlode {
 namespace {
 
 template <class Request, class Listener>
-Routine Report(std::shared_ptr<Request> request, Listener listener) {
-    LoadState state;
+Routine Report(std::shared_ptr<Request> request, Listener listener,
+               std::shared_ptr<LoadState> state = std::make_shared<LoadState>()) {
     while (true) {
-        state.UpdateProgress(*request);
-        listener(state, *request);
-        if (state.isDone) co_return;
+        state->UpdateProgress(*request);
+        // Read first: the listener may start a load that shares the state.
+        const bool isDone = state->isDone;
+        listener(*state, *request);
+        if (isDone) co_return;
         co_await NextFrame{};
     }
 }
@@ -87,7 +89,7 @@ void ResourceIOTool::WWWLoadAsync(std::string url, WWWLoadCallBack callback) {
 
 void ResourceIOTool::MonoLoadMethod(std::string path, LoadCallBack callback) {
     const auto request = PendingLoad::Start([path] { return resources::Find(path); });
-    StartRoutine(Report(request, WithResult<Resource>(std::move(callback))));
+    StartRoutine(Report(request, WithResult<Resource>(std::move(callback)), m_loadState));
 }
 
 void ResourceIOTool::MonoLoadAssetsBundleMethod(std::string path,

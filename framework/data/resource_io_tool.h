@@ -41,6 +41,10 @@ public:
     void MonoLoadAssetsBundleMethod(std::string path, AssetBundleLoadCallBack callback);
     void MonoLoadWWWethod(std::string url, WWWLoadCallBack callback);
 
+private:
+    // Shared by its loads of built-in resources; every other load has a state of its own.
+    std::shared_ptr<LoadState> m_loadState = std::make_shared<LoadState>();
+
     DESCRIBE(ResourceIOTool, Component)
 };
 

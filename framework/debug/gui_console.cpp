@@ -13,7 +13,6 @@ namespace {
 constexpr std::size_t kMostEntries = 1000;
 constexpr int kFingersToToggle = 6;
 constexpr int kWindowId = 100;
-constexpr float kMargin = 3;
 // Beyond the end of any list, however tall its entries; the scroll view stops at the end.
 constexpr Vector2 kBottom{0, std::numeric_limits<float>::max()};
 
@@ -69,8 +68,8 @@ void GUIConsole::OnGUI() {
     GUIUtil::SetGUIStyle();
     onGUICallback();
     const Vector2 size = screen::size();
-    const Rect windowRect{size.x / 2 + kMargin, kMargin, size.x / 2 - 2 * kMargin,
-                          size.y - 2 * kMargin};
+    windowRect = {size.x / 2 + margin, margin, size.x / 2 - 2 * margin + offset,
+                  size.y - 2 * margin};
     gui::Window(kWindowId, windowRect, "Console", &ConsoleWindow);
 }
 

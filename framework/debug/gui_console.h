@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/rect.h"
 #include "engine/core/vector.h"
 #include "framework/debug/fps_counter.h"
 
@@ -44,6 +45,10 @@ public:
 private:
     static void DrawEntries();
 
+    // In pixels: the gap around the window, and extra width.
+    static constexpr int margin = 3;
+    static constexpr int offset = 0;
+    static inline Rect windowRect;
     static inline Vector2 scrollPos;
     static inline bool mTouching = false;
 };

@@ -6,8 +6,8 @@
 #include "engine/services/application.h"
 #include "engine/services/device.h"
 #include "framework/app/application_manager.h"
-#include "framework/data/file_tool.h"
 #include "framework/data/path_tool.h"
+#include "framework/data/resource_io_tool.h"
 
 namespace tamberlode {
 namespace {
@@ -61,21 +61,11 @@ void LogOutPutThread::Close() {
 }
 
 std::vector<std::string> LogOutPutThread::GetLogFileNameList() {
-    const std::string folder = PathTool::GetAbsolutePath(ResLoadLocation::Persistent, LogPath);
-    files::CreateFolder(folder);
-    std::vector<std::string> names;
-    for (const std::string& path : files::FilesIn(folder)) {
-        if (!path.ends_with(std::string(".") + expandName)) continue;
-        names.push_back(FileTool::RemoveExpandName(FileTool::GetFileNameByPath(path)));
-    }
-    return names;
+    return PathTool::GetPersistentFileNames(LogPath, expandName);
 }
 
 std::string LogOutPutThread::LoadLogContent(const std::string& logName) {
-    const std::string path = GetPath(logName);
-    if (files::Exists(path)) return files::Read(path);
-    log::Info("path dont exists ! : " + path);
-    return "";
+    return ResourceIOTool::ReadStringByFile(GetPath(logName));
 }
 
 std::string LogOutPutThread::GetPath(const std::string& logName) {

@@ -10,7 +10,7 @@ namespace tamberlode {
 namespace {
 
 // A megabyte here is a million bytes.
-constexpr float kByteToM = 0.000001f;
+constexpr float ByteToM = 0.000001f;
 constexpr float kLeft = 5;
 constexpr float kWidth = 1000;
 
@@ -21,8 +21,8 @@ void MemoryDetector::Init() {
 }
 
 void MemoryDetector::OnGUI() const {
-    const float allocated = memory::allocated() * kByteToM;
-    const float reserved = memory::reserved() * kByteToM;
+    const float allocated = memory::allocated() * ByteToM;
+    const float reserved = memory::reserved() * ByteToM;
     const std::pair<const char*, float> lines[] = {
         {"Alloc Memory : {0}M", allocated},
         {"Reserved Memory : {0}M", reserved},

@@ -53,8 +53,9 @@ void MemoryManager::WatchProcess() {
 
 void MemoryManager::WatchHeap() {
     const float inUse = ByteToM(memory::allocated());
-    const bool isHigh = inUse > s_MaxHeapMemoryUse * kWatchedShare;
-    if (!isHigh || !HasJustPassed(inUse > s_MaxHeapMemoryUse, s_isFreeHeapMemory2)) return;
+    s_isFreeHeapMemory = inUse > s_MaxHeapMemoryUse * kWatchedShare;
+    if (!s_isFreeHeapMemory) return;
+    if (!HasJustPassed(inUse > s_MaxHeapMemoryUse, s_isFreeHeapMemory2)) return;
     log::Error("堆内存超标告警 ！当前堆内存使用量： " + ToText(inUse) + "M");
 }
 

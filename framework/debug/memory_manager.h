@@ -33,6 +33,7 @@ private:
     // What has been acted on, and is not armed again yet.
     static inline bool s_isFreeMemory = false;
     static inline bool s_isFreeMemory2 = false;
+    static inline bool s_isFreeHeapMemory = false;
     static inline bool s_isFreeHeapMemory2 = false;
 };
 

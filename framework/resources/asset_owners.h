@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/ordered_map.h"
 #include "engine/scene/component.h"
@@ -26,6 +27,10 @@ struct AssetOperation {
 // The requests of one object, by path.
 class AssetHandler final : public Component {
 public:
+    // A queue and a time budget for loading over several frames. Nothing fills or reads them.
+    std::vector<AssetOperation> opers;
+    static inline float frameTime = 0;
+
     // Adds one to an object that has none.
     static AssetHandler& Get(SceneObject& object);
 

@@ -42,7 +42,8 @@ std::shared_ptr<Bundle> Retain(const std::string& name, Hash128 version, Pace pa
         bundle->name = name;
         registry().bundles.Add(name, bundle);
     }
-    // A known one too, since a batch unloads its bundles and leaves them registered.
+    // A known one too, and what it depends on: a batch unloads bundles and leaves them registered.
+    for (const auto& dependency : bundle->dependencies) dependency->Load();
     bundle->Load();
     bundle->Retain();
     return bundle;

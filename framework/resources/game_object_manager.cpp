@@ -54,9 +54,8 @@ SceneObject& TakeOrCreate(const std::string& key, const Source& source, SceneObj
         object = pooled.front().get();
         pooled.erase(pooled.begin());
     }
-    // Placed first, so that its components wake up where they will stay.
-    object->SetParent(parent);
     if (isSetActive) object->SetActive(true);
+    object->SetParent(parent);
     return *object;
 }
 

@@ -10,7 +10,7 @@ namespace tamberlode {
 template <>
 struct PoolTraits<SceneObject> {
     using Handle = Ref<SceneObject>;
-    static Handle Create() { return SceneObject::Create("New Game Object"); }
+    static Handle Create() { return SceneObject::Create("PooledObject"); }
 };
 
 class GameObjectPool {

@@ -33,17 +33,26 @@ const std::string& ISADManager::appKey() {
 void ISADManager::InitEvent() {
     const Callback<void()> answerTrue{this, [](ISADManager& self) { self.Answer(true); }};
     const Callback<void()> answerFalse{this, [](ISADManager& self) { self.Answer(false); }};
+    const auto ignore = [](auto...) {};
 
     mediated_ads::VideoEvents& standard = mediated_ads::standardEvents();
+    standard.opened += ignore;
+    standard.closed += ignore;
     standard.availabilityChanged +=
         {this, [](ISADManager& self, bool available) { self.hasAD = available; }};
+    standard.started += ignore;
+    standard.ended += ignore;
     standard.rewarded += answerTrue;
     standard.showFailed += answerFalse;
+    standard.clicked += ignore;
 
     mediated_ads::VideoEvents& demandOnly = mediated_ads::demandOnlyEvents();
+    demandOnly.opened += ignore;
     demandOnly.closed += answerTrue;
+    demandOnly.availabilityChanged += ignore;
     demandOnly.rewarded += answerTrue;
-    demandOnly.showFailed += {this, [](ISADManager& self) { self.callback = nullptr; }};
+    demandOnly.showFailed += ignore;
+    demandOnly.clicked += ignore;
 }
 
 void ISADManager::InitSdk() {

@@ -148,6 +148,7 @@ private:
     std::map<std::string, Ref<SceneObject>> m_objects;
     bool _hasObjectTable = false;
     std::map<std::pair<std::type_index, std::string>, Ref<Component>> _parts;
+    std::vector<EnumKey> m_EventNames;  // never filled
     std::vector<EventHandRegisterInfo> m_EventListeners;
     std::vector<Ref<UIBase>> m_ChildList;
     int m_childUIIndex = 0;

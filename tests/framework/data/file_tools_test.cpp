@@ -177,6 +177,19 @@ TEST(ResourceIOTool, ReportsLoadsUntilTheyAreDone) {
     EXPECT_THAT(reports, ElementsAre("0", "1Hello", folder / "bundle"));
 }
 
+TEST(ResourceIOTool, ALoadThatStartsTheNextStillEndsOnce) {
+    std::string ended;
+    ResourceIOTool::ResourceLoadAsync("first", [&](const LoadState& first, const auto&) {
+        if (!first.isDone) return;
+        ended += "first ";
+        ResourceIOTool::ResourceLoadAsync("second", [&](const LoadState& second, const auto&) {
+            if (second.isDone) ended += "second";
+        });
+    });
+    RunFrames(6);
+    EXPECT_EQ(ended, "first second");
+}
+
 TEST(ResourceIOTool, ReportsTheProgressOfADownload) {
     LoopbackServer server;
     server.Answer("/file", {.body = std::string(100'000, 'x'), .holdAfter = 50'000});

@@ -227,6 +227,15 @@ TEST_F(Packed, ABatchLoadsWithinItsBudgetAndAgainAfterClear) {
     EXPECT_THAT(log.problems(), ElementsAre(HasSubstr("faulty")));
 }
 
+TEST_F(Packed, APlainLoadFindsTheDependencyThatABatchUnloaded) {
+    ResourcesManager::Initialize();
+    Bundles::Load("menu");
+    BundleLoader loader("shared");
+    loader.Load();
+    loader.Unload();
+    EXPECT_NE(ResourcesManager::Load<LocalisationConfiguration>("Menu")->asset, nullptr);
+}
+
 TEST_F(Packed, AnObjectReleasesItsHandlesWhenItGoes) {
     ResourcesManager::Initialize();
     SceneObject& owner = SceneObject::Create("Owner");

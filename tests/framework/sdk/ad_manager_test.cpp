@@ -123,6 +123,15 @@ TEST_F(Videos, ACallerThatIsGoneIsNotAnswered) {
     Run(1);
 }
 
+TEST_F(Videos, AMediatedVideoThatFailedToShowKeepsItsCallback) {
+    Start(false, true, false);
+    Show(Failed);
+    Run(1);
+    mediated_ads::demandOnlyEvents().rewarded();
+    Run(1);
+    EXPECT_THAT(answers, ElementsAre(true));
+}
+
 TEST_F(Videos, TheMediatedServicesStandardVideoAnswersByItsOwnRules) {
     Start(false, true, false);
     ISADManager& mediated = ISADManager::instance();
