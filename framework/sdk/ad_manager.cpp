@@ -1,5 +1,6 @@
 #include "framework/sdk/ad_manager.h"
 
+#include "engine/services/mediated_ads.h"
 #include "engine/services/settings.h"
 #include "engine/services/video_ads.h"
 #include "framework/sdk/google_ad_manager.h"
@@ -58,6 +59,7 @@ void ADManager::Init() {
     ISADManager::instance().InitEvent();
     ISADManager::instance().InitSdk();
     GoogleADManager::instance().Init();
+    mediated_ads::demandOnlyEvents().showFailed += [] { instance()._isAnswerPending = false; };
 }
 
 bool ADManager::IsRewardedVideoAvailable() const {
@@ -65,7 +67,9 @@ bool ADManager::IsRewardedVideoAvailable() const {
            GoogleADManager::instance().IsADAvailable();
 }
 
-void ADManager::ShowRewardVideo(const Answer& callback) {
+void ADManager::ShowRewardVideo(const Answer& answer) {
+    _isAnswerPending = true;
+    const Answer callback = Answer([](bool) { instance()._isAnswerPending = false; }) + answer;
     if (GoogleADManager& network = GoogleADManager::instance(); network.IsADAvailable()) {
         Count("ClickGoogleShowADVideo");
         network.ShowRewardedAd(CountThenAnswer("ShowGoogleADVideo", callback));

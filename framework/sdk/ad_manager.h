@@ -18,6 +18,8 @@ public:
     // The callback comes 0.3 s after the service's answer, perhaps in another scene, so give it an
     // owner. When the mediated service fails to show its video, it never comes.
     void ShowRewardVideo(const Callback<void(bool watched)>& callback);
+    // From the request until its answer, or until it is known that none will come.
+    bool isAnswerPending() const { return _isAnswerPending; }
 
     std::string gameId;
     bool testMode = false;
@@ -25,6 +27,8 @@ public:
 
 private:
     ADManager();
+
+    bool _isAnswerPending = false;
 };
 
 }  // namespace tamberlode

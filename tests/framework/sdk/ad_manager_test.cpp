@@ -126,7 +126,9 @@ TEST_F(Videos, ACallerThatIsGoneIsNotAnswered) {
 TEST_F(Videos, AMediatedVideoThatFailedToShowKeepsItsCallback) {
     Start(false, true, false);
     Show(Failed);
+    EXPECT_TRUE(ADManager::instance().isAnswerPending());
     Run(1);
+    EXPECT_FALSE(ADManager::instance().isAnswerPending());
     mediated_ads::demandOnlyEvents().rewarded();
     Run(1);
     EXPECT_THAT(answers, ElementsAre(true));
