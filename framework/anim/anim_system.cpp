@@ -8,6 +8,9 @@ namespace tamberlode {
 namespace {
 
 constexpr const char* kObjectName = "AnimSystem";
+// An animation shorter than the frame, whose callback starts it anew, would never let the frame
+// end. Beyond this many, new records wait for the next one.
+constexpr std::size_t kMostNewRecordsInAFrame = 1000;
 
 void Step(AnimData& record) {
     Guard("an animation's step", [&] { record.executeUpdate(); });
@@ -41,7 +44,8 @@ AnimSystem::Record AnimSystem::Run(Record record) {
 }
 
 void AnimSystem::Update() {
-    for (_next = 0; _next < _animList.size();) {
+    std::size_t stepsLeft = _animList.size() + kMostNewRecordsInAFrame;
+    for (_next = 0; _next < _animList.size() && stepsLeft > 0; --stepsLeft) {
         const Record record = _animList[_next++];
         if (!Play(*record)) _removeList.push_back(record);
     }

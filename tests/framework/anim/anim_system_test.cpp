@@ -295,6 +295,17 @@ TEST_F(Anim, ACallbackMayThrowStopItselfOrStartAnotherAndNoRecordMissesItsStep) 
     EXPECT_THAT(log.problems(), ElementsAre(HasSubstr("broken")));
 }
 
+TEST_F(Anim, AnEndlessChainOfShortRecordsLetsTheFrameEnd) {
+    AnimCallBack again;
+    again = {this, [&again](Anim& self, const Args&) { self.Count(kFrame / 2, again); }};
+    Count(kFrame / 2, again);
+    RunFrames();
+    const std::size_t afterOneFrame = values.size();
+    RunFrames();
+    EXPECT_GT(values.size(), afterOneFrame);
+    EXPECT_EQ(running(), 1u);
+}
+
 TEST_F(Anim, StartsFromKeysAndValues) {
     const AnimCallBack echo(this,
                             [](Anim& self, const Args& args) { self.said = args.at(0).text(); });
