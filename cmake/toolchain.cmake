@@ -32,6 +32,12 @@ if(TAMBERLODE_SANITISE)
     add_link_options(${sanitisers})
 endif()
 
+if(TAMBERLODE_FUZZ)
+    add_compile_options(-O1 -fsanitize=fuzzer-no-link
+        # Clang 14 cannot compile a coroutine with this check.
+        -fno-sanitize=function)
+endif()
+
 if(EMSCRIPTEN)
     # Its library has coroutines only in their experimental form.
     add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)

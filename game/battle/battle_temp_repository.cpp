@@ -50,7 +50,7 @@ void BattleTempRepository::BattleEnd() {
         saved.dilaoScore[level] = score;
     }
     saved.coins = Saturate(std::int64_t{saved.coins} + score + bonus);
-    hub.userSettingsRepository->Save();
+    hub.userSettingsRepository->SaveOrTell();
     SDKManager::Custom("BattleEnd", {{"gameCoin", score}, {"gameRewardCoin", bonus}});
 }
 

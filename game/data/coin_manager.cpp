@@ -14,7 +14,7 @@ int ChangeAndSave(int UserData::*balance, int change) {
     const CardDataManager& hub = CardDataManager::instance();
     int& amount = hub.userData().*balance;
     amount = SaturatingAdd(amount, change);
-    hub.userSettingsRepository->Save();
+    hub.userSettingsRepository->SaveOrTell();
     return amount;
 }
 

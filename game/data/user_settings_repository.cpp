@@ -36,18 +36,31 @@ void UserSettingsRepository::Init() {
         RepairHeroes();
         return;
     }
-    if (IsTaken(SavePath())) MoveAside(SavePath());
+    _mustMoveAside = true;
 
     log::Info("Saving fresh data");
     UserData = {.currentHeroId = kFirstHeroId,
                 .heroUpgrades = {{kFirstHeroId, 0}},
                 .dilaoScore = {{kFirstLevelId, 0}},
                 .endlessLevelLock = {{kFirstLevelId, true}}};
-    Save();
+    SaveOrTell();
 }
 
-void UserSettingsRepository::Save() const {
+void UserSettingsRepository::Save() {
+    if (_mustMoveAside && IsTaken(SavePath())) MoveAside(SavePath());
+    _mustMoveAside = false;
     files::Replace(SavePath(), ToJson(PointerTo(UserData)).Dump());
+}
+
+void UserSettingsRepository::SaveOrTell() {
+    if (!_savesWait && !GuardAsError("Progress is not saved: ", [&] { Save(); })) onSaveFailed();
+}
+
+void UserSettingsRepository::SaveTogether(const std::function<void()>& changes) {
+    const bool waited = std::exchange(_savesWait, true);
+    Guard("changes that are saved together", changes);
+    _savesWait = waited;
+    SaveOrTell();
 }
 
 int UserSettingsRepository::GetUpgradesForHero(const std::string& heroId) const {
@@ -62,12 +75,12 @@ bool UserSettingsRepository::HasHero(const std::string& heroId) const {
 void UserSettingsRepository::Upgrade(const std::string& heroId) {
     int& level = Own(heroId).upgradeLevel;
     level = SaturatingAdd(level, 1);
-    Save();
+    SaveOrTell();
 }
 
 void UserSettingsRepository::UnlockHero(const std::string& heroId) {
     Own(heroId).upgradeLevel = 0;
-    Save();
+    SaveOrTell();
 }
 
 void UserSettingsRepository::FallBackToFirstHero() {

@@ -1,9 +1,11 @@
-// Owns the save record and its file. Whoever changes the record calls Save at once.
+// Owns the save record and its file. Whoever changes the record calls SaveOrTell at once.
 //
 // Progress is never thrown away: a file that cannot be read is moved aside, not overwritten, and a
-// record with impossible entries is repaired.
+// record with impossible entries is repaired. A disk that takes no writes does not stop the game:
+// the record lives on in memory, and the next save that succeeds holds all of it.
 #pragma once
 
+#include "engine/core/callback.h"
 #include "game/data/user_data.h"
 
 namespace tamberlode {
@@ -12,10 +14,17 @@ class UserSettingsRepository {
 public:
     tamberlode::UserData UserData;
 
+    // For whoever tells the player.
+    static inline Callback<void()> onSaveFailed;
+
     // Reads the file, or else writes a fresh record.
     void Init();
     // On disk, whole, when this returns; otherwise a FileError, and the file is as it was.
-    void Save() const;
+    void Save();
+    // The same, but a failure is logged and told, so that no action is left half done.
+    void SaveOrTell();
+    // Saves once, after all the changes, so that no file holds a price without its goods.
+    void SaveTogether(const std::function<void()>& changes);
 
     // 0 for a hero who is not owned.
     int GetUpgradesForHero(const std::string& heroId) const;
@@ -31,6 +40,9 @@ private:
     const HeroUpgrades* FindHero(const std::string& heroId) const;
     HeroUpgrades& Own(const std::string& heroId);
     void RepairHeroes();
+
+    bool _mustMoveAside = false;  // the file is still the one that could not be read
+    bool _savesWait = false;
 };
 
 }  // namespace tamberlode

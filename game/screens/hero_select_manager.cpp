@@ -80,19 +80,17 @@ void HeroSelectManager::Previous() {
 }
 
 void HeroSelectManager::UnlockHero() {
-    if (isOwned() || !Pay(heroData.unlockCost)) return;
-    hub().userSettingsRepository->UnlockHero(heroData.ID);
+    if (isOwned() || !Buy(heroData.unlockCost, &UserSettingsRepository::UnlockHero)) return;
     ReportAndRefresh("UnlockHero");
 }
 
 void HeroSelectManager::UpgradeHero() {
     if (!isOwned() || heroData.nextUpgradeCost == HeroRepository::kFullyUpgraded) return;
-    if (!Pay(heroData.nextUpgradeCost)) return;
-    hub().userSettingsRepository->Upgrade(heroData.ID);
+    if (!Buy(heroData.nextUpgradeCost, &UserSettingsRepository::Upgrade)) return;
     ReportAndRefresh("UpgradeHero");
 }
 
-bool HeroSelectManager::Pay(int price) {
+bool HeroSelectManager::Buy(int price, Grant grant) {
     if (!_purchases.Admit()) return false;
     CoinManager& wallet = CoinManager::Instance();
     const bool inCoins = heroData.unlocktype == EnumName(Currency::coin);
@@ -101,7 +99,11 @@ bool HeroSelectManager::Pay(int price) {
         return false;
     }
     const auto modify = inCoins ? &CoinManager::ModifyUserCoins : &CoinManager::ModifyUserDiamends;
-    (wallet.*modify)(SaturatingSubtract(0, price));
+    UserSettingsRepository& save = *hub().userSettingsRepository;
+    save.SaveTogether([&] {
+        (wallet.*modify)(SaturatingSubtract(0, price));
+        (save.*grant)(heroData.ID);
+    });
     return true;
 }
 
@@ -113,7 +115,7 @@ void HeroSelectManager::ReportAndRefresh(const char* event) {
 void HeroSelectManager::Select() {
     if (!isOwned()) return;
     hub().userData().currentHeroId = heroData.ID;
-    hub().userSettingsRepository->Save();
+    hub().userSettingsRepository->SaveOrTell();
     Back();
 }
 

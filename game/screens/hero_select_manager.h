@@ -5,6 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "game/data/card_sheets.h"
+#include "game/data/user_settings_repository.h"
 #include "game/screens/double_tap_guard.h"
 
 namespace tamberlode {
@@ -24,11 +25,13 @@ public:
     void ClickShop();
 
 private:
+    using Grant = void (UserSettingsRepository::*)(const std::string& heroId);
+
     void Created() override;
 
     bool isOwned() const;
     void ShowButtons() const;
-    bool Pay(int price);
+    bool Buy(int price, Grant grant);
     void ReportAndRefresh(const char* event);
 
     Routine Change(int heroId);

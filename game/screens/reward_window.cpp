@@ -52,7 +52,7 @@ void EndLessRewardItem::GetReward() {
     // Noted first, so that no save holds the reward without its claim.
     hub().userData().endlessReward[levelId].push_back(score);
     Grant();
-    hub().userSettingsRepository->Save();
+    hub().userSettingsRepository->SaveOrTell();
 
     rewardButton->SetActive(false);
     tween::Scale(transform(), kClaimedScale, kShrinkTime)

@@ -1,0 +1,127 @@
+#include "tests/abuse/referee.h"
+
+#include "engine/core/files.h"
+#include "engine/core/json_mapping.h"
+#include "engine/core/type_of.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "game/battle/battle_temp_repository.h"
+#include "game/battle/card_repository.h"
+#include "game/battle/cards/card.h"
+#include "game/data/card_data_manager.h"
+
+namespace tamberlode {
+namespace {
+
+constexpr int kSide = 3;
+// Logged as an error, though it is none.
+constexpr char kNewWaveEntry[] = "Use Next Wave";
+
+// The buttons that may move a balance, and whether upward.
+const std::map<std::string, bool> kTills{
+    {"GiftWindow.ConfirmClick", true},        {"EndLessRewardItem.GetReward", true},
+    {"MenuManager.DebugCommand", true},       {"ShopWindow.ClickBuyCoin", false},
+    {"HeroSelectManager.UnlockHero", false},  {"HeroSelectManager.UpgradeHero", false},
+    {"ReLifeWindow.CLickAddMaxHealth", false}};
+
+const UserData& record() {
+    return CardDataManager::instance().userData();
+}
+
+}  // namespace
+
+void Require(bool holds, const char* rule) {
+    if (!holds) throw Error(std::string("Broken rule: ") + rule);
+}
+
+Referee::Referee(Player& player) : _player(player), _ledger(record()) {}
+
+void Referee::AfterFrame() {
+    CheckLog();
+    FollowScene();
+    CheckBoard();
+    CheckBalances();
+    if (const SceneObject* pressed = EventSystem::current()->pressed()) {
+        if (const auto* button = pressed->GetComponent<Button>()) _lastPressed = button->click;
+    }
+}
+
+void Referee::CheckLog() {
+    for (const std::string& problem : _player.TakeProblems()) {
+        if (!problem.starts_with(kNewWaveEntry)) throw Error("Logged: " + problem);
+    }
+}
+
+void Referee::FollowScene() {
+    if (scene::name() != _scene) {
+        _scene = scene::name();
+        ++tally[_scene];
+        if (_scene == "GameOver") {
+            Require(_run.has_value(), "game over follows a run that has not been credited");
+        } else if (_run) {
+            Credit(*std::exchange(_run, std::nullopt));
+        }
+        if (_scene == "Game") _run.emplace();
+        _board = scene::FindComponent<MapManager>();
+    }
+    if (!_run) return;
+    const BattleTempData& run = currentRun();
+    Require(run.GetCurrentStar() >= 0, "stars are not below zero");
+    Require(run.GetCurrentCoin() >= _run->score, "a score never falls");
+    Require(run.adRewardCoin == 0 || run.adRewardCoin == run.GetCurrentCoin(),
+            "a video doubles the score, no more and no less");
+    Require(run.ShowAdReLife <= 1, "a run has one revive");
+    if (run.ShowAdReLife > _run->revives) ++tally["revives"];
+    _run = {run.Level, run.GetCurrentCoin(), run.adRewardCoin, run.ShowAdReLife};
+}
+
+void Referee::Credit(const Run& run) {
+    ++tally["runs"];
+    if (run.bonus > 0) ++tally["doubled runs"];
+    _ledger.coins = Saturate(std::int64_t{_ledger.coins} + run.score + run.bonus);
+    int& best = _ledger.dilaoScore[ToText(run.level)];
+    best = std::max(best, run.score);
+
+    Require(record().coins == _ledger.coins, "a run that is left is credited once");
+    Require(record().dilaoScore == _ledger.dilaoScore, "the best scores are those of the runs");
+    _lastPressed.clear();
+    CheckFile();
+}
+
+void Referee::CheckBoard() {
+    const bool wasReady = std::exchange(_boardWasReady, _board && _board->isReady());
+    if (!_boardWasReady || wasReady) return;
+    ++tally["idle boards"];
+    int heroes = 0;
+    for (int cell = 0; cell < kSide * kSide; ++cell) {
+        const Card* card = CardRepository::Instance().GetCardAtPoint(
+            {static_cast<float>(cell % kSide), static_cast<float>(cell / kSide)});
+        Require(card != nullptr, "an idle board has a card in every cell");
+        heroes += card->GetEntity() == ActiveEntity::Hero;
+    }
+    Require(heroes == 1 && _board->Hero.IsAlive(), "an idle board has one living hero");
+    Require(scene::FindComponents<Card>().size() == kSide * kSide, "an idle board has nine cards");
+}
+
+void Referee::CheckBalances() {
+    const UserData& now = record();
+    Require(now.coins >= 0 && now.diamends >= 0, "no balance is below zero");
+    if (now.coins == _ledger.coins && now.diamends == _ledger.diamends) return;
+
+    // One press pays for one change.
+    const auto till = kTills.find(std::exchange(_lastPressed, {}));
+    const bool gained = now.coins > _ledger.coins || now.diamends > _ledger.diamends;
+    Require(till != kTills.end() && till->second == gained, "only its button moves a balance");
+    ++tally[till->first];
+    _ledger.coins = now.coins;
+    _ledger.diamends = now.diamends;
+    CheckFile();
+}
+
+void Referee::CheckFile() const {
+    Require(files::Read(_player.DataFile("userData.json")) == ToJson(PointerTo(record())).Dump(),
+            "every change is saved at once");
+}
+
+}  // namespace tamberlode

@@ -1,0 +1,61 @@
+// Watches every frame of a game and throws at the first that breaks a rule:
+//
+//   - nothing is logged as an error or an exception;
+//   - a board that waits for input has nine cards, one in each cell;
+//   - no balance is below zero, and the save file always equals the record;
+//   - a run that is left is credited once, and else only the right button moves a balance.
+//
+// Its ledger knows of a run only by the scenes that come and go, and never by BattleEnd.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "game/battle/map_manager.h"
+#include "game/data/user_data.h"
+#include "tests/support/player.h"
+
+namespace tamberlode {
+
+// Throws, unless it holds.
+void Require(bool holds, const char* rule);
+
+class Referee {
+public:
+    // The menu must be showing.
+    explicit Referee(Player& player);
+
+    void AfterFrame();
+
+    // Null outside a battle.
+    const MapManager* board() const { return _board.get(); }
+
+    // How often each thing has happened, to show how deep the play went.
+    std::map<std::string, int> tally;
+
+private:
+    struct Run {
+        int level = 0;
+        int score = 0;
+        int bonus = 0;
+        int revives = 0;
+    };
+
+    void CheckLog();
+    void CheckBoard();
+    void FollowScene();
+    void Credit(const Run& run);
+    void CheckBalances();
+    void CheckFile() const;
+
+    Player& _player;
+    std::string _scene = "Menu";
+    Ref<MapManager> _board;
+    bool _boardWasReady = false;
+    std::optional<Run> _run;  // as the last frame left it
+    UserData _ledger;
+    std::string _lastPressed;
+};
+
+}  // namespace tamberlode
