@@ -24,7 +24,7 @@ void BattleTempData::AddCoin(int coin) {
 }
 
 int BattleTempData::GetRandomCoin() const {
-    const SharedList<int>& range = CardDataManager::instance().bag().GetCoinRange();
+    const SharedList<int>& range = hub().bag().GetCoinRange();
     return random::Range(range[0], range[1]);
 }
 
@@ -36,7 +36,7 @@ BattleTempRepository& BattleTempRepository::Instance() {
 void BattleTempRepository::BattleStart(int level) {
     _currentBattleInfo = {};
     _currentBattleInfo.Level = level;
-    CardDataManager::instance().levelRepository->CreatEndlessLevelData(ToText(level));
+    hub().levelRepository->CreatEndlessLevelData(ToText(level));
 }
 
 void BattleTempRepository::BattleEnd() {

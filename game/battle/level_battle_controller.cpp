@@ -34,8 +34,7 @@ void LevelBattleController::LoadLevel() {
 }
 
 void LevelBattleController::LoadWave(const std::string& waveId) {
-    const LevelCell_Data& wave =
-        *CardDataManager::instance().levelRepository->levelCells.at(waveId);
+    const LevelCell_Data& wave = *hub().levelRepository->levelCells.at(waveId);
     LoadCurrentList(ActiveEntity::Enemy, StringExtends::ToStr_IntDictionary(wave.Enemy));
     LoadCurrentList(ActiveEntity::Chest, StringExtends::ToStr_IntDictionary(wave.Chest));
     LoadCurrentList(ActiveEntity::Item, StringExtends::ToStr_IntDictionary(wave.Item));

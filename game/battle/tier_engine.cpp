@@ -7,7 +7,7 @@ namespace tamberlode {
 
 int TierEngine::GetCurrentEnemyLevel() const {
     if (PassCard == 0) return 0;
-    const auto& levels = CardDataManager::instance().levelRepository->endless_Id_Data_dict;
+    const auto& levels = hub().levelRepository->endless_Id_Data_dict;
     const int cardsPerLevel = levels.at(ToText(currentRun().Level))->cardsPerLevel;
     return cardsPerLevel == 0 ? 0 : PassCard / cardsPerLevel;
 }

@@ -38,11 +38,11 @@ void CoinManager::ModifyUserDiamends(int diamendValue) {
 }
 
 int CoinManager::GetUserDataCoins() const {
-    return CardDataManager::instance().userData().coins;
+    return hub().userData().coins;
 }
 
 int CoinManager::GetUserDataDiamends() const {
-    return CardDataManager::instance().userData().diamends;
+    return hub().userData().diamends;
 }
 
 void CoinManager::AddCoins(int value) {

@@ -30,8 +30,7 @@ HeroTable_Data HeroRepository::Project(const HeroTable_Data& data) {
 }
 
 HeroTable_Data& HeroRepository::ApplyUpgrades(HeroTable_Data& hero) {
-    const int level =
-        CardDataManager::instance().userSettingsRepository->GetUpgradesForHero(hero.ID);
+    const int level = hub().userSettingsRepository->GetUpgradesForHero(hero.ID);
     hero.health = SaturatingAdd(hero.health, level);
     hero.nextUpgradeCost =
         level < std::ssize(hero.upgradeCost) ? hero.upgradeCost[level] : kFullyUpgraded;
@@ -39,7 +38,7 @@ HeroTable_Data& HeroRepository::ApplyUpgrades(HeroTable_Data& hero) {
 }
 
 const HeroTable_Data& HeroRepository::GetCurrentActiveHero() const {
-    const std::string& id = CardDataManager::instance().userData().currentHeroId;
+    const std::string& id = hub().userData().currentHeroId;
     const auto isCurrent = [&](const HeroTable_Data& hero) { return hero.ID == id; };
     if (std::count_if(Heroes.begin(), Heroes.end(), isCurrent) != 1) {
         throw MissingKeyError("Not exactly one hero has the id " + id);

@@ -22,7 +22,7 @@ void GameOverScreenInitializer::Start() {
 }
 
 void GameOverScreenInitializer::ShowBestScore(const Args&) {
-    const UserData& saved = CardDataManager::instance().userData();
+    const UserData& saved = hub().userData();
     text->text = Localised("bestScore", saved.BestScore(ToText(currentRun().Level)));
 }
 

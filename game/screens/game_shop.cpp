@@ -12,7 +12,7 @@ constexpr int kRows = 3;
 }  // namespace
 
 void GameShopPanel::RefreshUI() {
-    TittleName->text = CardDataManager::instance().CurrentHero().name;
+    TittleName->text = hub().CurrentHero().name;
     CoastMoney->text = ToText(NestBuySordMoney());
     lastStar->text = ToText(currentRun().GetCurrentStar());
     lastCoin->text = ToText(currentRun().GetCurrentCoin());

@@ -25,6 +25,12 @@ std::string WithGrowth(int value, int perLevel) {
                   Localised("AttributeGrouth"));
 }
 
+void ShowPortrait(Image& image, const HeroTable_Data& hero) {
+    image.sprite = pictures::Named(hero.sprite);
+    // An image without a sprite would be a white square.
+    image.SetEnabled(image.sprite != nullptr);
+}
+
 void Offer(SceneObject& button, bool shown, int price) {
     button.SetActive(shown);
     for (Text* text : button.GetComponentsInChildren<Text>()) {
@@ -49,8 +55,7 @@ void HeroSelectManager::RefreshUI(const HeroTable_Data& record) {
     _heroName->text = record.name;
     _heroAttack->text = WithGrowth(record.attack, record.everyLevelAttack);
     _heroHealth->text = WithGrowth(record.health, record.everyLevelHealth);
-    _heroImage->sprite = pictures::Named(record.sprite);
-    _heroImage->SetEnabled(_heroImage->sprite != nullptr);
+    ShowPortrait(*_heroImage, record);
 }
 
 bool HeroSelectManager::isOwned() const {
@@ -152,10 +157,7 @@ Routine HeroSelectManager::Leave() {
 }
 
 void ShowCurrentHero::Start() {
-    Image& image = Require<Image>();
-    image.sprite = pictures::Named(hub().CurrentHero().sprite);
-    // An image without a sprite would be a white square.
-    image.SetEnabled(image.sprite != nullptr);
+    ShowPortrait(Require<Image>(), hub().CurrentHero());
 }
 
 }  // namespace tamberlode

@@ -23,7 +23,7 @@ void LevelUpOffer::Buy() {
 }
 
 void GameCharacterPlayerItem::RefreshUI() {
-    const HeroTable_Data hero = CardDataManager::instance().CurrentHero();
+    const HeroTable_Data hero = hub().CurrentHero();
     attackText->text = "+ " + ToText(hero.everyLevelAttack);
     healthText->text = "+ " + ToText(hero.everyLevelHealth);
     StarText->text = Format("{0}/{1}", NextLevelCost(), currentRun().GetCurrentStar());
@@ -31,7 +31,7 @@ void GameCharacterPlayerItem::RefreshUI() {
 }
 
 void GameCharacterFun1::RefreshUI() {
-    const HeroTable_Data hero = CardDataManager::instance().CurrentHero();
+    const HeroTable_Data hero = hub().CurrentHero();
     const auto show = [&](int level, Text& title, Text& attack, Text& health) {
         title.text = "LV." + ToText(SaturatingAdd(level, 1));
         attack.text = ToText(Grown(hero.attack, hero.everyLevelAttack, level));

@@ -25,7 +25,7 @@ void ReLifeWindow::CLickAddMaxHealth() {
     CoinManager& wallet = CoinManager::Instance();
     if (!canAnswer() || wallet.GetUserDataDiamends() < kDiamondsForFullHealth) return;
     wallet.ModifyUserDiamends(-kDiamondsForFullHealth);
-    const HeroTable_Data hero = CardDataManager::instance().CurrentHero();
+    const HeroTable_Data hero = hub().CurrentHero();
     Answer(true, Grown(hero.health, hero.everyLevelHealth, currentRun().GetCurrentLevel()));
 }
 

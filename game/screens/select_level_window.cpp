@@ -10,7 +10,7 @@ namespace tamberlode {
 namespace {
 
 bool IsOpen(const std::string& levelId) {
-    const bool* opened = CardDataManager::instance().userData().endlessLevelLock.Find(levelId);
+    const bool* opened = hub().userData().endlessLevelLock.Find(levelId);
     return levelId == kFirstLevelId || (opened && *opened);
 }
 
@@ -18,8 +18,7 @@ bool IsOpen(const std::string& levelId) {
 
 void SelectEndlessLevelItem::Init(const std::string& id) {
     endlessLevelId = id;
-    const LevelEndless_Data& level =
-        *CardDataManager::instance().levelRepository->endless_Id_Data_dict.at(id);
+    const LevelEndless_Data& level = *hub().levelRepository->endless_Id_Data_dict.at(id);
     dilao->text = Localised(level.Name);
     dilaoDes->text = Localised(level.Des);
     const bool open = IsOpen(id);
@@ -53,7 +52,7 @@ void SelectLevelWindow::ClickLevel(int level) {
 }
 
 Json::Map PlayGameParameters() {
-    const UserData& saved = CardDataManager::instance().userData();
+    const UserData& saved = hub().userData();
     return {{"hero", saved.currentHeroId}, {"coins", saved.coins}, {"diamend", saved.diamends}};
 }
 

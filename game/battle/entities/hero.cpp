@@ -14,8 +14,7 @@ void Hero::Init(const HeroTable_Data& gameHero, HeroCard& card) {
     tempData = gameHero.Project();
     Type = PawnType::Hero;
     MaxHealth = heroData.health;
-    SkillLevel =
-        CardDataManager::instance().userSettingsRepository->GetUpgradesForHero(heroData.ID);
+    SkillLevel = hub().userSettingsRepository->GetUpgradesForHero(heroData.ID);
     card.Init(*this);
     currentRun().currentLevelChanged = {this, &Hero::RefreshPropreity};
 }
