@@ -74,8 +74,8 @@ Json Read(std::string_view bytes, Library::input_format_t format) {
     return std::move(builder.result);
 }
 
-// The CBOR reader recurses into texts that come in chunks, out of the builder's sight. ToCbor writes
-// none, so the items' heads are walked first and such a text is refused.
+// The CBOR reader recurses into texts that come in chunks, out of the builder's sight. ToCbor
+// writes none, so the items' heads are walked first and such a text is refused.
 void RefuseChunkedTexts(std::string_view bytes) {
     constexpr int kByteText = 2;
     constexpr int kText = 3;

@@ -1,7 +1,8 @@
 // The moves of a binary heap in a list, where the children of place i are at 2i + 1 and 2i + 2.
 //
 // `above(i, j)` says whether the item at i must stand above the item at j. Equal items never change
-// places, and of two equal children the left one rises. Which path a finder returns depends on that.
+// places, and of two equal children the left one rises. Which path a finder returns depends on
+// that.
 #pragma once
 
 #include <utility>

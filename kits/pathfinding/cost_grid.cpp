@@ -14,8 +14,8 @@ CostGrid::CostGrid(int width, int height, std::uint8_t cost) : _width(width), _h
 
 void CostGrid::Require(Point cell) const {
     if (Contains(cell)) return;
-    throw RangeError(
-        Format("Cell ({0}, {1}) is outside the grid of {2} x {3}", cell.X, cell.Y, _width, _height));
+    throw RangeError(Format("Cell ({0}, {1}) is outside the grid of {2} x {3}", cell.X, cell.Y,
+                            _width, _height));
 }
 
 std::uint8_t CostGrid::At(Point cell) const {

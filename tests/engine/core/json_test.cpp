@@ -41,14 +41,15 @@ TEST(JsonTree, KeepsOrderThroughTextAndCbor) {
 }
 
 TEST(JsonTree, BrokenOrBottomlessInputIsAParseError) {
-    for (const std::string& bad : {std::string(), std::string("{\"a\":"), std::string("1 2"),
-                                   std::string(100000, '[')}) {
+    for (const std::string& bad :
+         {std::string(), std::string("{\"a\":"), std::string("1 2"), std::string(100000, '[')}) {
         EXPECT_THROW(Json::Parse(bad), ParseError);
     }
     std::string chunks;
     for (int i = 0; i < 200000; ++i) chunks += "\x7F\x60";
-    for (const std::string& bad : {std::string("\x82\x01"), std::string(200000, '\x81'),
-                                   std::string(200000, '\x7F'), std::string(200000, '\xC6'), chunks}) {
+    for (const std::string& bad :
+         {std::string("\x82\x01"), std::string(200000, '\x81'), std::string(200000, '\x7F'),
+          std::string(200000, '\xC6'), chunks}) {
         EXPECT_THROW(Json::FromCbor(bad), ParseError);
     }
 }
@@ -70,9 +71,12 @@ TEST(JsonMapping, ReadsTheShortFormsAndLeavesTheRestAlone) {
 
 TEST(JsonMapping, AValueThatDoesNotFitNamesItsField) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"weight":2147483648})", "weight: "}, {R"({"weight":1.5})", "weight: "},
-        {R"({"metal":"Lead"})", "metal: "},       {R"({"place":[1,2,3]})", "place: "},
-        {R"({"place":[1e300]})", "place: x: "},   {R"({"pockets":{"1":[3]}})", "pockets: "},
+        {R"({"weight":2147483648})", "weight: "},
+        {R"({"weight":1.5})", "weight: "},
+        {R"({"metal":"Lead"})", "metal: "},
+        {R"({"place":[1,2,3]})", "place: "},
+        {R"({"place":[1e300]})", "place: x: "},
+        {R"({"pockets":{"1":[3]}})", "pockets: "},
         {R"({"wieght":1})", "wieght"},
     };
     for (const auto& [text, message] : cases) {

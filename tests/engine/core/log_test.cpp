@@ -13,8 +13,9 @@ using testing::HasSubstr;
 TEST(EngineLog, OtherThreadsReachOnlyThreadedListenersAndTheSwitchSilencesAll) {
     const LogSpy spy;
     std::vector<std::string> threaded;
-    log::AddThreadedListener(
-        [&](const std::string& message, const std::string&, LogType) { threaded.push_back(message); });
+    log::AddThreadedListener([&](const std::string& message, const std::string&, LogType) {
+        threaded.push_back(message);
+    });
     log::Info("main");
     std::thread([] { log::Info("worker"); }).join();
     log::SetEnabled(false);

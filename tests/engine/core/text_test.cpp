@@ -38,7 +38,10 @@ TEST(CompositeFormat, FillsPlaceholdersOnceAndRefusesBadOnes) {
 TEST(Utf8, RoundTripsAndReplacesBrokenSequences) {
     EXPECT_EQ(ToUtf16("aé星😀"), u"aé星😀");
     EXPECT_EQ(FromUtf16(u"aé星😀"), "aé星😀");
-    EXPECT_EQ(ToUtf16("\xC0\x80" "a\xED\xA0\x80" "b\xE6\x98"), u"\uFFFDa\uFFFDb\uFFFD");
+    EXPECT_EQ(ToUtf16("\xC0\x80"
+                      "a\xED\xA0\x80"
+                      "b\xE6\x98"),
+              u"\uFFFDa\uFFFDb\uFFFD");
     EXPECT_EQ(FromUtf16(std::u16string{0xD83D, u'a'}), "\uFFFDa");
 }
 

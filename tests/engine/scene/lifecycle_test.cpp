@@ -167,7 +167,8 @@ TEST(Lifecycle, AnObjectDestroyedInItsOwnRoutineTweenOrCallbackGoesQuietly) {
         busy.Begin(later);
         if (way == 0) busy.StartRoutine(routine(busy));
         if (way == 1) tween::Move(busy.transform(), kUp, 0.1f).OnComplete({&busy, destroy});
-        if (way == 2) now = Callback<void()>{&busy, destroy} + Callback<void()>{&busy, &Busy::Touch};
+        if (way == 2)
+            now = Callback<void()>{&busy, destroy} + Callback<void()>{&busy, &Busy::Touch};
     }
     now();
     RunSeconds(1);

@@ -35,8 +35,11 @@ TEST(PathObject, IsCutBeforeItsFirstWall) {
         int wallX;
         int amount;
         std::size_t kept;
-    } cases[]{{"...w.t", 3, 0, 3}, {"...w.t", 3, 1, 2}, {"...w.t", 3, INT32_MAX, 1},
-              {"t.....", 0, 0, 1}, {".....w", 5, 0, 5}};
+    } cases[]{{"...w.t", 3, 0, 3},
+              {"...w.t", 3, 1, 2},
+              {"...w.t", 3, INT32_MAX, 1},
+              {"t.....", 0, 0, 1},
+              {".....w", 5, 0, 5}};
     for (const auto& test : cases) {
         for (const bool fast : {true, false}) {
             PathObject path(0, 0, 5, 0, DrawnGrid({test.row}));
