@@ -133,7 +133,11 @@ void VerifyBundles(const std::string& platformFolder) {
     const auto manifest = std::dynamic_pointer_cast<AssetBundleManifest>(
         OpenFile(platformBundle)->LoadPath(AssetBundleManifest::kObjectName));
     if (!manifest) throw ParseError(Format("The bundle {0} holds no manifest", platformBundle));
-    for (const auto& [name, entry] : manifest->bundles) OpenFile(folder + name);
+    for (const auto& [name, entry] : manifest->bundles) {
+        const std::string path = folder + name;
+        if (Hash128::Of(files::Read(path)) == entry.hash) continue;
+        throw ParseError(Format("The bundle {0} is damaged: it does not match the manifest", path));
+    }
 }
 
 }  // namespace tamberlode

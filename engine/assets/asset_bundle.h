@@ -56,8 +56,8 @@ private:
     OrderedMap<std::string, Entry> _byPath;
 };
 
-// Opens every bundle that a platform's folder ("…/AssetBundles/Android") should hold, so that a
-// broken installation shows at start-up. The first that is missing or damaged is thrown.
+// Checks every bundle of a platform's folder ("…/AssetBundles/Android") against the manifest, so
+// that a broken installation shows at start-up. The first that is missing or differs is thrown.
 void VerifyBundles(const std::string& platformFolder);
 
 }  // namespace tamberlode

@@ -44,15 +44,6 @@ void AddThreadedListener(const Listener& listener) {
     listeners().anyThread += listener;
 }
 
-void RemoveThreadedListener(const Listener& listener) {
-    const std::lock_guard lock(listeners().anyThreadLock);
-    listeners().anyThread -= listener;
-}
-
-bool enabled() {
-    return switchedOn;
-}
-
 void SetEnabled(bool enabled) {
     switchedOn = enabled;
 }

@@ -24,9 +24,7 @@ Listener& onEntry();
 
 // Entries of every thread, called on the thread that wrote them; so these can have no owner.
 void AddThreadedListener(const Listener& listener);
-void RemoveThreadedListener(const Listener& listener);
 
-bool enabled();
 void SetEnabled(bool enabled);
 
 void Write(LogType type, const std::string& message, const std::string& trace);

@@ -37,16 +37,6 @@ Rotation Rotation::AngleAxis(float degrees, Vector3 axis) {
     return FromGlm(glm::angleAxis(degrees * kDegreesToRadians, ToGlm(axis.normalized())));
 }
 
-Rotation Rotation::Look(Vector3 forward, Vector3 up) {
-    forward = forward.normalized();
-    if (forward == Vector3{}) return {};
-    Vector3 right = up.Cross(forward).normalized();
-    if (right == Vector3{})
-        right = forward.Cross(std::abs(forward.y) > 0.5f ? kForward : kUp).normalized();
-    return FromGlm(
-        glm::quat_cast(glm::mat3(ToGlm(right), ToGlm(forward.Cross(right)), ToGlm(forward))));
-}
-
 Rotation Rotation::Slerp(Rotation from, Rotation to, float t) {
     return FromGlm(glm::slerp(ToGlm(from), ToGlm(to), Clamp01(t)));
 }

@@ -14,7 +14,6 @@ struct Rotation {
 
     static Rotation Euler(Vector3 degrees);
     static Rotation AngleAxis(float degrees, Vector3 axis);
-    static Rotation Look(Vector3 forward, Vector3 up = kUp);
     // The shortest way; t is clamped to [0, 1].
     static Rotation Slerp(Rotation from, Rotation to, float t);
 

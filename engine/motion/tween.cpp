@@ -140,12 +140,6 @@ Tween PunchScale(Transform& target, Vector3 punch, float seconds, int vibrato, f
     return Swing(target, &Transform::localScale, std::move(offsets), seconds);
 }
 
-void KillAll(const Object& target) {
-    for (const auto& tween : running()) {
-        if (tween->target.get() == &target) tween->ended = true;
-    }
-}
-
 void Step() {
     // Tweens made by a completion wait for the next frame.
     for (std::size_t i = 0, count = running().size(); i < count; ++i) {

@@ -66,8 +66,6 @@ Tween Fade(Faded& target, float alpha, float seconds) {
     });
 }
 
-void KillAll(const Object& target);
-
 // For the frame loop.
 void Step();
 

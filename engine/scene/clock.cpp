@@ -35,10 +35,6 @@ float unscaledDeltaTime() {
     return now.unscaledDelta;
 }
 
-float timeScale() {
-    return now.scale;
-}
-
 void SetTimeScale(float scale) {
     now.scale = scale > 0 ? std::min(scale, kLargestScale) : 0;
 }

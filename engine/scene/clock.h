@@ -16,7 +16,6 @@ float deltaTime();
 double unscaledTime();
 float unscaledDeltaTime();
 
-float timeScale();
 void SetTimeScale(float scale);
 
 // 0 before the first frame.

@@ -18,6 +18,12 @@ public:
         Push(std::move(routine));
     }
 
+    // Innermost first, since its locals may refer to those of the routines that wait for it.
+    ~RunningRoutine() override {
+        Retire();
+        while (!_stack.empty()) _stack.pop_back();
+    }
+
     void Push(Routine routine) {
         if (!routine._frame) throw NoneError("The routine has been started before");
         routine._frame.promise()._running = this;
@@ -59,7 +65,8 @@ public:
             thrown = frame.promise()._exception;
             _stack.pop_back();
         }
-        if (!thrown || !_stack.empty()) return;
+        // Nothing caught it: it left the outermost routine, or those around it have been stopped.
+        if (!thrown) return;
         Guard("a routine of " + (owner ? owner->className() : "a destroyed component"),
               [&] { std::rethrow_exception(std::exchange(thrown, nullptr)); });
     }
@@ -90,16 +97,6 @@ void ResumeAll(bool atEndOfFrame) {
         RunningRoutine& routine = *started()[i];
         if (routine.IsDue(atEndOfFrame)) routine.Resume();
     }
-}
-
-// Only here, where no routine is running, are their frames freed. Their locals' destructors may
-// start or stop others, so the list is settled first.
-void DropFinished() {
-    std::vector<std::unique_ptr<RunningRoutine>> finished;
-    for (auto& routine : started()) {
-        if (routine->isOver()) finished.push_back(std::move(routine));
-    }
-    std::erase(started(), nullptr);
 }
 
 }  // namespace
@@ -168,7 +165,15 @@ void ResumeDue() {
 
 void ResumeAtEndOfFrame() {
     ResumeAll(true);
-    DropFinished();
+}
+
+// The destructors of their locals may start or stop others, so the list is settled first.
+void FreeEnded() {
+    std::vector<std::unique_ptr<RunningRoutine>> ended;
+    for (auto& routine : started()) {
+        if (routine->isOver()) ended.push_back(std::move(routine));
+    }
+    std::erase(started(), nullptr);
 }
 
 }  // namespace routines

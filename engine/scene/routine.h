@@ -10,6 +10,8 @@
 // frame loop resumes it. It stops for good when its owner is destroyed or the owner's object is
 // deactivated, and when the Object whose method it is (or its first parameter) is destroyed.
 // An exception passes to the routine that waits for this one, and from the outermost to the log.
+// The locals of a stopped routine are destroyed at the end of the frame, before the memory of a
+// destroyed owner is freed.
 //
 // Take parameters by value, and hold a Ref to whatever is used after a wait. A lambda that
 // captures must never be a routine: its captures die before the routine does.
@@ -131,6 +133,8 @@ RoutineHandle Start(Component& owner, Routine routine);
 void StopAll(const Component& owner);
 void ResumeDue();
 void ResumeAtEndOfFrame();
+// Only while no routine is running.
+void FreeEnded();
 
 }  // namespace routines
 }  // namespace tamberlode

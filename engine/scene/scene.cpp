@@ -7,12 +7,11 @@
 namespace tamberlode::scene {
 namespace {
 
-SceneObject* FindActive(const SceneObject::List& objects, std::string SceneObject::*label,
-                        std::string_view wanted) {
+SceneObject* FindActive(const SceneObject::List& objects, std::string_view wanted) {
     for (const auto& object : objects) {
         if (!object->isActive()) continue;
-        if ((*object).*label == wanted) return object.get();
-        if (SceneObject* found = FindActive(object->children(), label, wanted)) return found;
+        if (object->name == wanted) return object.get();
+        if (SceneObject* found = FindActive(object->children(), wanted)) return found;
     }
     return nullptr;
 }
@@ -42,11 +41,7 @@ const std::vector<Component*>& components() {
 }
 
 SceneObject* Find(std::string_view name) {
-    return FindActive(roots(), &SceneObject::name, name);
-}
-
-SceneObject* FindByTag(std::string_view tag) {
-    return FindActive(roots(), &SceneObject::tag, tag);
+    return FindActive(roots(), name);
 }
 
 }  // namespace tamberlode::scene

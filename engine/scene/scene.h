@@ -26,9 +26,8 @@ const SceneObject::List& roots();
 // change the scene while walking it.
 const std::vector<Component*>& components();
 
-// The first active object of that name or tag, parents first; or null.
+// The first active object of that name, parents first; or null.
 SceneObject* Find(std::string_view name);
-SceneObject* FindByTag(std::string_view tag);
 
 // The components of active objects that are a T.
 template <class T>

@@ -249,6 +249,7 @@ void World::LoadRequested() {
 }
 
 void World::FreeTheDead() {
+    routines::FreeEnded();
     if (_dead.empty()) return;
     std::erase_if(_stepped, [](const Component* component) { return component->_dying; });
     // A destructor may destroy something in its turn.

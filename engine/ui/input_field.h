@@ -22,8 +22,6 @@ public:
     Callback<void(const std::string&)> onValueChanged;
     Callback<void(const std::string&)> onEndEdit;
 
-    bool isEditing() const { return _editing; }
-
     void OnPointerDown(const PointerEvent&) override { _editing = true; }
     void OnDeselect() override;
 

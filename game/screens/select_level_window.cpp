@@ -1,9 +1,13 @@
 #include "game/screens/select_level_window.h"
 
+#include <algorithm>
+
+#include "engine/assets/resources.h"
 #include "engine/scene/scene.h"
 #include "framework/sdk/sdk_manager.h"
 #include "game/battle/battle_temp_repository.h"
 #include "game/data/card_data_manager.h"
+#include "game/data/level_sheets.h"
 #include "game/data/texts.h"
 
 namespace tamberlode {
@@ -49,6 +53,23 @@ void SelectLevelWindow::ClickLevel(int level) {
     Json::Map parameters = PlayGameParameters();
     parameters.Add("Level", level);
     SDKManager::Custom("PlayGame", parameters);
+}
+
+void SelectLevelWindow::Validate() const {
+    const auto levels = resources::Load<LevelEndless>("Sheets/LevelEndless_Levels");
+    int id = ParseInt(kFirstLevelId);
+    for (const Ref<SelectEndlessLevelItem>& item : selectItems) {
+        const auto isItsLevel = [id](const auto& level) { return level.ID == ToText(id); };
+        if (!levels || std::none_of(levels->dataList.begin(), levels->dataList.end(), isItsLevel)) {
+            throw MissingKeyError(
+                Format("LevelEndless has no row {0} for \"{1}\"", id, item->name()));
+        }
+        if (const Json& entered = item->button->argument; entered != id) {
+            throw ParseError(Format("\"{0}\" shows the level {1} but enters {2}", item->name(), id,
+                                    entered.Dump()));
+        }
+        ++id;
+    }
 }
 
 Json::Map PlayGameParameters() {

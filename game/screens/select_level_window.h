@@ -33,6 +33,8 @@ public:
     // Starts a run. The lock is the button's business.
     void ClickLevel(int level);
     void CloseWindow() { Close(); }
+    // Each item must have a row of the sheet, and its button must enter that level.
+    void Validate() const override;
 
     DESCRIBE(SelectLevelWindow, GameWindow, selectItems, ClickLevel, CloseWindow)
 };

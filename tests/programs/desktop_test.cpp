@@ -99,6 +99,7 @@ TEST(DesktopStart, WhatIsWrongIsOneMessageAndAFailure) {
     ExpectRefusal({game, "--size", "540x0"}, "--size");
     ExpectRefusal({game, "--seed", "12a"}, "--seed");
     ExpectRefusal({game, "--mode", "easy"}, "--mode");
+    ExpectRefusal({game, "--data-dir", ""}, "--data-dir");
     ExpectRefusal({game, "--settings", folder / "settings.json"}, folder / "settings.json");
     ExpectRefusal({game, "--data-dir", folder / "settings.json/data"}, "settings.json/data");
 }

@@ -26,6 +26,12 @@ void ReadSize(const std::string& text, LaunchOptions& options) {
     options.height = side(1);
 }
 
+// An empty one would count as not given, and a script's unset variable would reach the real save.
+const std::string& GivenPath(const std::string& text) {
+    if (text.empty()) throw ParseError("the path is empty");
+    return text;
+}
+
 void AddSharedOptions(CLI::App& parser, LaunchOptions& options) {
     const auto add = [&](const char* name, const char* value, const char* help, auto read) {
         const auto readOrRefuse = [name, read](const std::string& text) {
@@ -38,7 +44,7 @@ void AddSharedOptions(CLI::App& parser, LaunchOptions& options) {
         parser.add_option_function<std::string>(name, readOrRefuse, help)->type_name(value);
     };
     add("--data-dir", "DIR", "The persistent folder (default: in the XDG data folder)",
-        [&](const std::string& text) { options.dataFolder = text; });
+        [&](const std::string& text) { options.dataFolder = GivenPath(text); });
     add("--seed", "N", "The same seed and inputs give the same run",
         [&](const std::string& text) { options.seed = ParseSeed(text); });
     add("--language", "NAME", "Such as English or Chinese (default: the locale's)",
@@ -48,7 +54,7 @@ void AddSharedOptions(CLI::App& parser, LaunchOptions& options) {
     add("--mode", "MODE", "release (the default) or developing",
         [&](const std::string& text) { options.mode = ParseLaunchMode(text); });
     add("--settings", "FILE", "A JSON file with the outside services' settings",
-        [&](const std::string& text) { options.settingsFile = text; });
+        [&](const std::string& text) { options.settingsFile = GivenPath(text); });
 }
 
 void AddOwnOption(CLI::App& parser, const OwnOption& option) {

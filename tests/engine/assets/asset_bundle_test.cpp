@@ -111,14 +111,16 @@ TEST(AssetBundle, AsynchronousLoadsFinishInTheNextFrame) {
 TEST(AssetBundle, VerifyingAFolderNamesTheBundleThatIsMissingOrDamaged) {
     const TempFolder folder;
     AssetBundleManifest manifest;
-    manifest.bundles["notes"];
+    manifest.bundles["notes"].hash = Hash128::Of(EncodeBundle({}));
     files::Replace(folder / "Android/Android",
                    EncodeBundle({StoredObject::From("AssetBundleManifest", manifest)}));
     const auto verify = [&] { VerifyBundles(folder / "Android"); };
 
     EXPECT_THAT(verify, ThrowsMessage<FileError>(HasSubstr("Android/notes")));
-    files::Replace(folder / "Android/notes", "TLB1");
-    EXPECT_THAT(verify, ThrowsMessage<ParseError>(HasSubstr("Android/notes")));
+    for (const std::string& bytes : {std::string("TLB1"), EncodeBundle({Note("a", "another")})}) {
+        files::Replace(folder / "Android/notes", bytes);
+        EXPECT_THAT(verify, ThrowsMessage<ParseError>(HasSubstr("Android/notes")));
+    }
     files::Replace(folder / "Android/notes", EncodeBundle({}));
     EXPECT_NO_THROW(verify());
 }

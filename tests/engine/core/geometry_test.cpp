@@ -10,7 +10,6 @@ TEST(Rotations, TurnAboutZThenXThenY) {
     EXPECT_THAT(Rotation::Euler({0, 90, 0}) * kForward, IsNear(kRight));
     EXPECT_THAT(Rotation::Euler({90, 0, 0}) * kForward, IsNear(-kUp));
     EXPECT_THAT(Rotation::Euler({90, 90, 90}) * kRight, IsNear(kRight));
-    EXPECT_THAT(Rotation::Look({1, -1, 0}).euler(), IsNear({45, 90, 0}));
 }
 
 TEST(Rotations, EulerAnglesReadBack) {

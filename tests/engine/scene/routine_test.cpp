@@ -46,6 +46,22 @@ public:
         Mark();
     }
 
+    Routine HideAndFail() {
+        object().SetActive(false);
+        throw Error("hidden");
+        co_return;
+    }
+
+    Routine Await(Routine inner) { co_await std::move(inner); }
+
+    // Each level of the nest holds a local whose destructor reads the owner.
+    Routine Nest(int depth, std::vector<std::string>* ends) {
+        const auto note = [&](void*) { ends->push_back(name() + std::to_string(depth)); };
+        const std::shared_ptr<void> local(nullptr, note);
+        if (depth > 0) co_await Nest(depth - 1, ends);
+        co_await Seconds{1};
+    }
+
     std::vector<std::int64_t> frames;
 };
 
@@ -104,7 +120,17 @@ TEST(Routines, AnExceptionPassesOutwardAndEndsInTheLog) {
     sleeper.StartRoutine(sleeper.CatchOnce());
     RunFrames(5);
     EXPECT_THAT(sleeper.frames, ElementsAre(1));
-    EXPECT_THAT(spy.messages(LogType::Exception), ElementsAre("failed"));
+    sleeper.StartRoutine(sleeper.Await(sleeper.HideAndFail()));
+    EXPECT_THAT(spy.messages(LogType::Exception), ElementsAre("failed", "hidden"));
+}
+
+TEST(Routines, TheirLocalsEndInnermostFirstAndBeforeADestroyedOwnerIsFreed) {
+    std::vector<std::string> ends;
+    Sleeper& sleeper = MakeSleeper();
+    sleeper.StartRoutine(sleeper.Nest(1, &ends));
+    Destroy(sleeper.object());
+    RunFrames();
+    EXPECT_THAT(ends, ElementsAre("sleeper0", "sleeper1"));
 }
 
 }  // namespace

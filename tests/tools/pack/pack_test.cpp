@@ -57,6 +57,12 @@ TEST(Pack, RefusesBadYamlAtTheLineAtFault) {
         {"Door:\n  swingTime: 1\n  label: \"\\U0001F6AA\"", 3, "no packed font"},
         {"Button:\n  interactable: true\n  click: Door.Opn", 3, "Opn"},
         {"Text:\nLocaliseText:\n  Key: Attic", 3, "Attic"},
+        {"Button: {argument: 10009}\nSelectEndlessLevelItem: {button: .}\n"
+         "SelectLevelWindow: {selectItems: [T]}",
+         3, "enters 10009"},
+        {"Button: {argument: 10001}\nSelectEndlessLevelItem: {button: .}\n"
+         "SelectLevelWindow: {selectItems: [T, T]}",
+         3, "no row 10002"},
         {"tag: A\nuse: dor", 2, "no part or template \"dor\""},
         {"tag: A\nuse: T", 2, "uses itself"},
         {"tag: A\nuse: door", 2, "\"label\" must be given"},

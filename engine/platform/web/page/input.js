@@ -21,7 +21,9 @@ function listenToPointers(game) {
     }
     if (event.type === 'pointerdown') canvas.setPointerCapture(event.pointerId);
     game._OnMouseMove(x, y);
-    mouseButtonBits.forEach((bit, button) => game._OnMouseButton(button, event.buttons & bit));
+    mouseButtonBits.forEach((bit, button) => {
+      game._OnMouseButton(button, (event.buttons & bit) !== 0);
+    });
   };
   for (const type in touchPhases) canvas.addEventListener(type, onPointer);
   canvas.addEventListener('wheel', (event) => {
