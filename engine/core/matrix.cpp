@@ -15,16 +15,26 @@ Matrix FromGlm(const glm::mat4& source) {
 }  // namespace
 
 Matrix Matrix::Place(Vector3 position, Rotation rotation, Vector3 scale) {
-    glm::mat4 placed = glm::mat4_cast(glm::quat(rotation.w, rotation.x, rotation.y, rotation.z));
-    placed[0] *= scale.x;
-    placed[1] *= scale.y;
-    placed[2] *= scale.z;
-    placed[3] = {position.x, position.y, position.z, 1};
-    return FromGlm(placed);
+    const glm::mat3 turn =
+        glm::mat3_cast(glm::quat(rotation.w, rotation.x, rotation.y, rotation.z));
+    const glm::vec3 x = turn[0] * scale.x;
+    const glm::vec3 y = turn[1] * scale.y;
+    const glm::vec3 z = turn[2] * scale.z;
+    return {{x.x, x.y, x.z, 0, y.x, y.y, y.z, 0, z.x, z.y, z.z, 0,  //
+             position.x, position.y, position.z, 1}};
 }
 
+// By hand, in a form that compilers turn into vector instructions.
 Matrix Matrix::operator*(const Matrix& first) const {
-    return FromGlm(glm::make_mat4(m.data()) * glm::make_mat4(first.m.data()));
+    Matrix product;
+    for (int column = 0; column < 16; column += 4) {
+        const float* by = &first.m[column];
+        for (int row = 0; row < 4; ++row) {
+            product.m[column + row] =
+                m[row] * by[0] + m[4 + row] * by[1] + m[8 + row] * by[2] + m[12 + row] * by[3];
+        }
+    }
+    return product;
 }
 
 Vector3 Matrix::Normal(Vector3 normal) const {

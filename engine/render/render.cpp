@@ -48,6 +48,7 @@ struct Studio {
     DrawList list;
     DrawList shown;  // empty while nothing on the screen can be relied on
     std::vector<Camera*> cameras;
+    std::vector<std::pair<Drawable*, Plane>> running;
     std::vector<Queued> queue;
 
     void PaintFrame();
@@ -59,6 +60,10 @@ struct Studio {
 void Studio::PaintFrame() {
     list.Clear();
 
+    running.clear();
+    Drawable::ForEach([&](Drawable& drawable) {
+        if (drawable.isRunning()) running.emplace_back(&drawable, PlaneOf(drawable));
+    });
     cameras.clear();
     Camera::ForEach([&](Camera& camera) {
         if (camera.isRunning()) cameras.push_back(&camera);
@@ -98,14 +103,14 @@ void Studio::PaintScreen(Plane plane) {
 void Studio::PaintDrawables(Painter& painter, Plane plane, const Camera* camera) {
     const Vector3 ahead = camera ? camera->transform().forward() : Vector3{};
     queue.clear();
-    Drawable::ForEach([&](Drawable& drawable) {
-        if (!drawable.isRunning() || PlaneOf(drawable) != plane) return;
-        if (camera && !drawable.object().IsInLayers(camera->cullingMask)) return;
-        const Matrix toWorld = drawable.transform().matrix();
-        queue.push_back({!drawable.isOpaque(), drawable.sortingLayer, drawable.sortingOrder,
-                         Orderly(-ahead.Dot(toWorld.Point({}))), drawable.id(), &drawable,
+    for (const auto& [drawable, itsPlane] : running) {
+        if (itsPlane != plane) continue;
+        if (camera && !drawable->object().IsInLayers(camera->cullingMask)) continue;
+        const Matrix toWorld = drawable->transform().matrix();
+        queue.push_back({!drawable->isOpaque(), drawable->sortingLayer, drawable->sortingOrder,
+                         Orderly(-ahead.Dot(toWorld.Point({}))), drawable->id(), drawable,
                          toWorld});
-    });
+    }
     std::sort(queue.begin(), queue.end(),
               [](const Queued& a, const Queued& b) { return a.rank() < b.rank(); });
 
@@ -125,6 +130,24 @@ std::unique_ptr<Studio>& studio() {
 Statistics lastDrawn;
 
 }  // namespace
+
+void Prepare() {
+    if (!studio()) studio() = std::make_unique<Studio>();
+    Studio& now = *studio();
+    // A software driver compiles the shader anew for each way of drawing: here is a sprite's, and
+    // that of an opaque texture of its own. The triangles have no area.
+    const GpuName whole = now.gpu.CreateWhole(Bitmap(2, 2));
+    const Rect all = Rect::Between({}, screen::size());
+    DrawList rehearsal;
+    rehearsal.BeginPass({.size = screen::size()}, std::nullopt);
+    for (const DrawState& state : {DrawState{now.textures.ForPlainColor().texture, all, true},
+                                   DrawState{whole, all, false}}) {
+        for (Vertex& vertex : rehearsal.Add(state, 3)) vertex = {.position = {0, 0, 0, 1}};
+    }
+    now.gpu.Draw(rehearsal);
+    now.gpu.Delete(whole);
+    now.gpu.TakeSeconds();
+}
 
 bool DrawFrame() {
     if (!studio()) studio() = std::make_unique<Studio>();

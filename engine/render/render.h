@@ -21,6 +21,10 @@ struct Statistics {
     double driverSeconds = 0;  // of real time, spent inside OpenGL
 };
 
+// Needs the context. Does now what the driver would otherwise do in the first frame: compiling the
+// shader and making the atlas. It looks at no scene, so another thread may be loading one.
+void Prepare();
+
 // Needs the context. Draws the scene as it stands and returns true, after which the platform shows
 // the framebuffer; or touches nothing and returns false, when it would look like the last frame.
 bool DrawFrame();

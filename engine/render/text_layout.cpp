@@ -77,6 +77,7 @@ bool TextLayout::Update(std::string_view text, const TextStyle& style, Rect box)
 
 void TextLayout::Shape() {
     _characters.clear();
+    _characters.reserve(_text.size() + 1);
     ColorTags tags;
     std::size_t tagEnd = 0;
     std::optional<std::size_t> previous;
@@ -161,6 +162,7 @@ void TextLayout::Place() {
     const float downward = static_cast<float>(anchor / 3) / 2;
 
     _vertices.clear();
+    _vertices.reserve(_characters.size() * kVerticesPerCharacter);
     float top = _box.max().y - (_box.height - _size.y) * downward;
     for (std::size_t row = 0; row < _lines.size(); ++row) {
         Line& line = _lines[row];

@@ -14,6 +14,7 @@
 // The components of a template get no steps.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/describe.h"
@@ -35,6 +36,11 @@ public:
     SceneObject& object() const { return *_object; }
     Transform& transform() const;
     const std::string& name() const;
+
+    // This component as a T, or null: a dynamic_cast that is worked out once for each class, since
+    // painting one frame asks thousands of times.
+    template <class T>
+    T* As();
 
     // Another component of the same object; these need scene_object.h.
     template <class T>
@@ -73,7 +79,11 @@ private:
     friend class SceneObject;
     friend class World;
 
+    // A class beyond these has this number, and nothing is remembered of it.
+    static constexpr std::uint8_t kNumberedClasses = 255;
+
     SceneObject* _object = nullptr;
+    std::uint8_t _classNumber = kNumberedClasses;
     bool enabled = true;
     bool _created = false;
     bool _running = false;
@@ -82,5 +92,26 @@ private:
 
     DESCRIBE(Component, void, enabled)
 };
+
+template <class T>
+inline T* Component::As() {
+    // How far the T lies from the component, for each class; 0 stands for not yet known.
+    constexpr std::int32_t kNoMatch = 1;
+    constexpr std::int32_t kBias = 1 << 24;
+    static std::int32_t answers[kNumberedClasses + 1];
+
+    char* const self = reinterpret_cast<char*>(this);
+    std::int32_t& answer = answers[_classNumber];
+    if (answer == kNoMatch) return nullptr;
+    if (answer != 0) [[likely]] {
+        return reinterpret_cast<T*>(self + (answer - kBias));
+    }
+    T* const found = dynamic_cast<T*>(this);
+    if (_classNumber < kNumberedClasses) {
+        const auto* address = reinterpret_cast<const char*>(found);
+        answer = found ? kBias + static_cast<std::int32_t>(address - self) : kNoMatch;
+    }
+    return found;
+}
 
 }  // namespace tamberlode

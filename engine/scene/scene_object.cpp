@@ -15,6 +15,14 @@ SceneObject& EnterScene(std::unique_ptr<SceneObject> object, SceneObject* parent
     return entered;
 }
 
+// Counted from 0, as they first turn up. A class with two type_infos just gets two numbers.
+std::ptrdiff_t NumberOfClass(const std::type_info& type) {
+    static auto& met = *new std::vector<const std::type_info*>;
+    const auto number = std::find(met.begin(), met.end(), &type) - met.begin();
+    if (number == std::ssize(met)) met.push_back(&type);
+    return number;
+}
+
 }  // namespace
 
 SceneObject::SceneObject(std::string objectName) : name(std::move(objectName)) {
@@ -80,7 +88,9 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
 Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
     Component& added = *_components.emplace_back(std::move(component));
     added._object = this;
-    if (const auto* anchor = dynamic_cast<const Anchor*>(&added)) transform()._anchor = anchor;
+    added._classNumber = static_cast<std::uint8_t>(
+        std::min<std::ptrdiff_t>(NumberOfClass(typeid(added)), Component::kNumberedClasses));
+    if (const auto* anchor = added.As<Anchor>()) transform()._anchor = anchor;
     if (_active) World::instance().Refresh(added);
     return added;
 }

@@ -72,7 +72,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : _components) {
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+            if (auto* found = component->template As<T>()) return found;
         }
         return nullptr;
     }
@@ -98,7 +98,7 @@ public:
         Visit([&](SceneObject& object) {
             if (!includeInactive && !object._active) return;
             for (const auto& component : object._components) {
-                if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+                if (auto* match = component->template As<T>()) found.push_back(match);
             }
         });
         return found;

@@ -25,8 +25,8 @@ World& World::instance() {
 }
 
 template <class... Arguments>
-void World::Run(Component& component, const char* stepName, void (Component::*step)(Arguments...),
-                Arguments... arguments) {
+inline void World::Run(Component& component, const char* stepName,
+                       void (Component::*step)(Arguments...), Arguments... arguments) {
     try {
         (component.*step)(arguments...);
     } catch (const std::exception& exception) {
@@ -129,7 +129,8 @@ void World::Refresh(SceneObject& object) {
 }
 
 void World::Refresh(Component& component) {
-    Apply({&component});
+    Component* const changed[] = {&component};
+    Apply(changed);
 }
 
 void World::CollectChanges(SceneObject& object, std::vector<Component*>& changed) {
@@ -145,7 +146,7 @@ void World::CollectChanges(SceneObject& object, std::vector<Component*>& changed
 }
 
 // Any step may flip switches again, so each component's state is looked at only in its turn.
-void World::Apply(const std::vector<Component*>& changed) {
+void World::Apply(std::span<Component* const> changed) {
     for (Component* component : changed) {
         if (component->_created || component->_dying || !component->_object->_active) continue;
         component->_created = true;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,7 @@ private:
                 Arguments... arguments);
 
     void CollectChanges(SceneObject& object, std::vector<Component*>& changed);
-    void Apply(const std::vector<Component*>& changed);
+    void Apply(std::span<Component* const> changed);
     void Finish(Component& component);
     std::unique_ptr<SceneObject> Unlink(SceneObject& object);
     void DestroyRoots(bool keptToo);

@@ -39,7 +39,9 @@ public:
         }
         if (auto* graphic = object.GetComponent<Graphic>(); graphic && graphic->isRunning()) {
             _painter.Place(place.matrix);
-            if (!_oneSided || !_painter.facesAway()) graphic->Paint(_painter, place.rect, ownTint);
+            // Painted clear rather than passed over, so that its text is set before it turns round.
+            if (_oneSided && _painter.facesAway()) ownTint.a = 0;
+            graphic->Paint(_painter, place.rect, ownTint);
         }
         if (!object.children().empty()) PaintChildren(object, place, tint);
     }

@@ -26,6 +26,9 @@ void TextureTileAnimationWholeMesh::Enabled() {
 void TextureTileAnimationWholeMesh::Start() {
     Validate();
     tileCount = SaturatingMultiply(XTile, YTile);
+    // Copied now, so that the frames of the animation allocate nothing.
+    auto* renderer = GetComponent<MeshRenderer>();
+    if (renderer && renderer->sharedMaterial()) _mat = renderer->OwnMaterial();
 }
 
 void TextureTileAnimationWholeMesh::Update() {

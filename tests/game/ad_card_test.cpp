@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/resources.h"
+#include "engine/core/temp_folder.h"
 #include "engine/platform/native/native_services.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/input.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/screen.h"
 #include "engine/ui/placement.h"
 #include "tests/support/frames.h"
-#include "tests/support/temp_folder.h"
 
 namespace tamberlode {
 namespace {

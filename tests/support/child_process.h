@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/temp_folder.h"
+#include "engine/core/temp_folder.h"
 
 namespace tamberlode {
 

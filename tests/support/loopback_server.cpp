@@ -8,10 +8,10 @@
 #include <thread>
 
 #include "engine/core/errors.h"
+#include "engine/core/temp_folder.h"
 #include "engine/core/text.h"
 #include "engine/platform/native/curl_backend.h"
 #include "tests/support/frames.h"
-#include "tests/support/temp_folder.h"
 
 namespace tamberlode {
 namespace {

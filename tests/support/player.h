@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/temp_folder.h"
 #include "engine/platform/headless/driver.h"
 #include "engine/platform/headless/inspection.h"
-#include "tests/support/temp_folder.h"
 
 namespace tamberlode {
 

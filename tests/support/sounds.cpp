@@ -8,9 +8,9 @@
 #include "engine/core/errors.h"
 #include "engine/core/files.h"
 #include "engine/core/math.h"
+#include "engine/core/temp_folder.h"
 #include "engine/core/text.h"
 #include "tests/support/frames.h"
-#include "tests/support/temp_folder.h"
 
 namespace tamberlode {
 namespace {

@@ -32,9 +32,13 @@ Desktop::Desktop(const LaunchOptions& options) {
     StartNativeServices(options, audio::Output::Silent);
     MountAssets();
     _window.emplace(options.width, options.height);
-    if (const auto icon = resources::Load<Texture>(kIcon)) _window->SetIcon(icon->GetPixels());
-    audio::Open(audio::Output::Device);
-    StartFirstScene();
+    std::optional<Bitmap> icon;
+    _window->RunSideBySide(&render::Prepare, [&] {
+        if (const auto texture = resources::Load<Texture>(kIcon)) icon = texture->GetPixels();
+        audio::Open(audio::Output::Device);
+        StartFirstScene();
+    });
+    if (icon) _window->SetIcon(std::move(*icon));
 }
 
 Desktop::~Desktop() {

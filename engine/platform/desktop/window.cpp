@@ -3,6 +3,8 @@
 #include <GLES2/gl2.h>
 #include <SDL2/SDL.h>
 
+#include <future>
+
 #include "engine/core/errors.h"
 #include "engine/core/text.h"
 #include "engine/platform/desktop/input_events.h"
@@ -107,6 +109,22 @@ void Window::SetIcon(Bitmap icon) {
 
 void Window::SetVsync(bool on) {
     SDL_GL_SetSwapInterval(on ? 1 : 0);
+}
+
+void Window::RunSideBySide(const std::function<void()>& graphics,
+                           const std::function<void()>& other) {
+    const auto hold = [window = _window.get()](void* context) {
+        SDL_GL_MakeCurrent(window, context);
+    };
+    hold(nullptr);
+    const std::shared_ptr<void> takenBack(_context.get(), hold);
+    std::future<void> helper = std::async(std::launch::async, [&] {
+        hold(_context.get());
+        const std::shared_ptr<void> givenUp(static_cast<void*>(nullptr), hold);
+        graphics();
+    });
+    other();
+    helper.get();
 }
 
 bool Window::TakeEvents() {

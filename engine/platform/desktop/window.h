@@ -2,6 +2,7 @@
 // feeds the input, but knows nothing of frames. One to a process.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 struct SDL_Window;
@@ -21,6 +22,9 @@ public:
     void SetIcon(Bitmap icon);
     // Whether Present waits for the display. It does at first, where the driver can.
     void SetVsync(bool on);
+
+    // Runs `graphics` on another thread, which has the context meanwhile, and `other` on this one.
+    void RunSideBySide(const std::function<void()>& graphics, const std::function<void()>& other);
 
     // Hands on all that has happened. False once the player, SIGINT or SIGTERM asks to quit.
     [[nodiscard]] bool TakeEvents();

@@ -6,11 +6,11 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"
 #include "engine/core/files.h"
+#include "engine/core/temp_folder.h"
 #include "engine/core/type_of.h"
 #include "engine/render/sprite.h"
 #include "tests/support/frames.h"
 #include "tests/support/log_spy.h"
-#include "tests/support/temp_folder.h"
 
 namespace tamberlode {
 namespace {

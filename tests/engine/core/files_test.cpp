@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "engine/core/errors.h"
-#include "tests/support/temp_folder.h"
+#include "engine/core/temp_folder.h"
 
 namespace tamberlode {
 namespace {

@@ -5,10 +5,10 @@
 #include <future>
 
 #include "engine/core/files.h"
+#include "engine/core/temp_folder.h"
 #include "engine/services/settings.h"
 #include "tests/support/frames.h"
 #include "tests/support/loopback_server.h"
-#include "tests/support/temp_folder.h"
 
 namespace tamberlode {
 namespace {

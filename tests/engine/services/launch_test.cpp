@@ -4,11 +4,11 @@
 
 #include "engine/core/files.h"
 #include "engine/core/random.h"
+#include "engine/core/temp_folder.h"
 #include "engine/platform/native/native_services.h"
 #include "engine/services/preferences.h"
 #include "engine/services/settings.h"
 #include "tests/support/log_spy.h"
-#include "tests/support/temp_folder.h"
 
 namespace tamberlode {
 namespace {

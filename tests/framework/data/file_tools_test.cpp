@@ -4,6 +4,7 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"
 #include "engine/core/files.h"
+#include "engine/core/temp_folder.h"
 #include "engine/render/texture.h"
 #include "engine/services/application.h"
 #include "framework/data/base_repository.h"
@@ -16,7 +17,6 @@
 #include "tests/support/frames.h"
 #include "tests/support/log_spy.h"
 #include "tests/support/loopback_server.h"
-#include "tests/support/temp_folder.h"
 
 namespace tamberlode {
 namespace {

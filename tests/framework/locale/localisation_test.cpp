@@ -2,6 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/files.h"
+#include "engine/core/temp_folder.h"
 #include "engine/services/device.h"
 #include "engine/ui/text.h"
 #include "framework/locale/languages.h"
@@ -11,7 +12,6 @@
 #include "framework/locale/s_localise_text.h"
 #include "tests/support/frames.h"
 #include "tests/support/log_spy.h"
-#include "tests/support/temp_folder.h"
 
 namespace tamberlode {
 namespace {

@@ -5,6 +5,7 @@
 #include "engine/assets/bundle_manifest.h"
 #include "engine/assets/text_asset.h"
 #include "engine/core/files.h"
+#include "engine/core/temp_folder.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "framework/locale/global_localisation.h"
@@ -16,7 +17,6 @@
 #include "tests/support/frames.h"
 #include "tests/support/log_spy.h"
 #include "tests/support/loopback_server.h"
-#include "tests/support/temp_folder.h"
 
 namespace tamberlode {
 namespace {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/files.h"
+#include "engine/core/temp_folder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/services/application.h"
 #include "kits/helpers/asset_utility.h"
@@ -8,7 +9,6 @@
 #include "kits/helpers/path_utils.h"
 #include "tests/support/log_spy.h"
 #include "tests/support/loopback_server.h"
-#include "tests/support/temp_folder.h"
 
 namespace tamberlode {
 namespace {

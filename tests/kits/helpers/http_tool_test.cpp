@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "engine/core/files.h"
+#include "engine/core/temp_folder.h"
 #include "tests/support/loopback_server.h"
-#include "tests/support/temp_folder.h"
 
 namespace tamberlode {
 namespace {

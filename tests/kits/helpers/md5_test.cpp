@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/files.h"
+#include "engine/core/temp_folder.h"
 #include "engine/core/type_of.h"
 #include "kits/helpers/md5_utils.h"
 #include "tests/support/log_spy.h"
-#include "tests/support/temp_folder.h"
 
 namespace tamberlode {
 namespace {

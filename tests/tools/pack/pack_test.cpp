@@ -6,9 +6,9 @@
 #include "engine/assets/resources.h"
 #include "engine/core/errors.h"
 #include "engine/core/files.h"
+#include "engine/core/temp_folder.h"
 #include "engine/core/text.h"
 #include "engine/render/texture.h"
-#include "tests/support/temp_folder.h"
 
 namespace tamberlode::pack {
 namespace {

@@ -24,7 +24,7 @@ struct BattleFrame {
     int drawCalls = 0;
     double ownSeconds = 0;  // the game's step and the painting, less the time inside OpenGL
     std::uint64_t allocations = 0;
-    // Things may move, turn and fade in it, but no finger acts and nothing new appears.
+    // Things may move, turn and fade in it, but no finger acts and nothing comes or goes.
     bool isSteady = false;
 };
 

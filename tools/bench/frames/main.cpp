@@ -53,8 +53,9 @@ void DrawEmpty(const LaunchOptions& options, int frames, Figures& figures) {
 
 void ShowFrame(Window& window, double seconds, Figures& figures) {
     TakeEvents(window);
-    // Objects are numbered as they are made: scene objects, components, routines and the like.
+    // Objects are numbered as they are made: components, routines, tweens and the like.
     const std::int64_t lastObject = Object().id();
+    const std::size_t components = scene::components().size();
     const std::uint64_t allocationsBefore = memory::allocationCount();
     const Stopwatch frame;
     RunFrame(seconds);
@@ -64,8 +65,8 @@ void ShowFrame(Window& window, double seconds, Figures& figures) {
 
     const std::uint64_t allocations = memory::allocationCount() - allocationsBefore;
     const render::Statistics& drawn = render::statistics();
-    const bool isSteady =
-        input::touches().empty() && Object().id() == lastObject + 1 && drawn.textureWrites == 0;
+    const bool isSteady = input::touches().empty() && Object().id() == lastObject + 1 &&
+                          scene::components().size() == components && drawn.textureWrites == 0;
     window.Present();
     figures.NoteShownFrame();
     if (scene::name() == "Game") {

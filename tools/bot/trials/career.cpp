@@ -15,10 +15,6 @@ constexpr int kTriesOnNewestLevel = 3;
 
 constexpr char kDiamonds[] = "diamond";
 
-const CardDataManager& hub() {
-    return CardDataManager::instance();
-}
-
 int Funds(const std::string& currency) {
     return currency == kDiamonds ? hub().userData().diamends : hub().userData().coins;
 }

@@ -15,10 +15,6 @@ constexpr int kLargestOffer = 3;
 constexpr double kClaimedRowGoes = 0.6;
 constexpr double kPageTurns = 0.6;
 
-const CardDataManager& hub() {
-    return CardDataManager::instance();
-}
-
 void Expect(bool holds, std::string_view errand) {
     if (!holds) throw Error(Format("The game has not let the bot {0}", errand));
 }

@@ -75,14 +75,13 @@ Result Read(const Json& answer) {
 Catalogue Trials::ReadCatalogue() const {
     const auto read = [&](int) {
         const Sitting sitting(*this, std::nullopt);
-        const CardDataManager& hub = CardDataManager::instance();
         Catalogue catalogue;
-        for (const HeroTable_Data& hero : hub.HeroRepository->Heroes) {
+        for (const HeroTable_Data& hero : hub().HeroRepository->Heroes) {
             catalogue.heroes.push_back({hero.ID, hero.name,
                                         Format("{0} {1}s", hero.unlockCost, hero.unlocktype),
                                         static_cast<int>(hero.upgradeCost.size())});
         }
-        for (const auto& [id, level] : hub.levelRepository->endless_Id_Data_dict) {
+        for (const auto& [id, level] : hub().levelRepository->endless_Id_Data_dict) {
             catalogue.levelIds.push_back(id);
         }
         return ToJson(PointerTo(catalogue));

@@ -1,3 +1,0 @@
-#pragma once
-
-#include "engine/core/temp_folder.h"
