@@ -145,4 +145,13 @@ void operator delete(void* block, std::size_t size) noexcept {
 void operator delete[](void* block, std::size_t size) noexcept {
     operator delete[](Unmark(block), size + 1, kAlignment);
 }
+#elif !defined(__EMSCRIPTEN__)
+// This compiler calls no sized form, but the system's libraries do.
+void operator delete(void* block, std::size_t) noexcept {
+    operator delete(block);
+}
+
+void operator delete[](void* block, std::size_t) noexcept {
+    operator delete[](block);
+}
 #endif

@@ -134,11 +134,17 @@ std::shared_ptr<DataTable> DataTable::Analysis(std::string_view stringData) {
 }
 
 std::string DataTable::Serialize(const DataTable& data) {
+    // Cells go by name, so a repeated column would repeat them, and that does not read back.
+    Cells columns;
+    for (const std::string& key : data.TableKeys) {
+        if (std::find(columns.begin(), columns.end(), key) == columns.end()) columns.push_back(key);
+    }
+
     std::string text;
     const auto writeLine = [&](std::string_view first, bool hasMore, const auto& cellOf) {
         text += first;
-        for (std::size_t i = 1; hasMore && i < data.TableKeys.size(); ++i) {
-            text += c_split + cellOf(data.TableKeys[i]);
+        for (std::size_t i = 1; hasMore && i < columns.size(); ++i) {
+            text += c_split + cellOf(columns[i]);
         }
         text += c_newline;
     };

@@ -13,9 +13,9 @@
 #include "engine/ui/event_system.h"
 #include "framework/debug/gui_console.h"
 #include "framework/ui/ui_manager.h"
-#include "framework/ui/ui_window_base.h"
 #include "game/battle/card_repository.h"
 #include "game/battle/cards/card.h"
+#include "game/screens/game_window.h"
 
 namespace tamberlode {
 namespace {
@@ -24,6 +24,8 @@ constexpr int kMostFingers = 8;
 constexpr int kFingersForConsole = 6;
 constexpr double kHastyFrame = 0.1;
 constexpr double kTimeToReachMenu = 60;
+// Each refused purchase queues one. They hinder nothing.
+constexpr double kTimeForToasts = 600;
 // Longer than any answer of a video is on its way.
 constexpr double kTimeToSettle = 1;
 
@@ -57,13 +59,16 @@ bool HasOddScreen() {
     return std::count(std::begin(kOddScreens), std::end(kOddScreens), screen::size()) > 0;
 }
 
-bool IsMenuAlone() {
-    const auto covers = [](const Component* component) {
-        return dynamic_cast<const UIWindowBase*>(component) ||
-               dynamic_cast<const AdCard*>(component);
-    };
-    return scene::name() == "Menu" &&
-           std::none_of(scene::components().begin(), scene::components().end(), covers);
+// Hidden ones too.
+template <class T>
+long CountAlive() {
+    return std::count_if(scene::components().begin(), scene::components().end(),
+                         [](const Component* any) { return dynamic_cast<const T*>(any); });
+}
+
+bool IsMenuInReach() {
+    return scene::name() == "Menu" && !GUIConsole::showGUI && CountAlive<AdCard>() == 0 &&
+           CountAlive<GameWindow>() == 0;
 }
 
 }  // namespace
@@ -110,8 +115,11 @@ void Monkey::GoToMenu() {
     _frameTime = kHastyFrame;
     const double start = clock::unscaledTime();
     for (double aloneSince = start; clock::unscaledTime() < aloneSince + kTimeToSettle; Frame()) {
-        Require(clock::unscaledTime() < start + kTimeToReachMenu, "the menu can be reached");
-        if (IsMenuAlone() && !GUIConsole::showGUI) continue;
+        const double spent = clock::unscaledTime() - start;
+        const bool reached = IsMenuInReach();
+        Require(reached || spent < kTimeToReachMenu, "the menu can be reached");
+        Require(spent < kTimeForToasts, "the toasts come to an end");
+        if (reached && CountAlive<UIWindowBase>() == 0) continue;
         aloneSince = clock::unscaledTime();
 
         if (GUIConsole::showGUI) {
