@@ -167,13 +167,15 @@ void ResumeAtEndOfFrame() {
     ResumeAll(true);
 }
 
-// The destructors of their locals may start or stop others, so the list is settled first.
+// The destructors of their locals may start or stop others, so each leaves the list first.
 void FreeEnded() {
-    std::vector<std::unique_ptr<RunningRoutine>> ended;
-    for (auto& routine : started()) {
-        if (routine->isOver()) ended.push_back(std::move(routine));
+    const auto isOver = [](const auto& routine) { return routine->isOver(); };
+    while (true) {
+        const auto place = std::find_if(started().begin(), started().end(), isOver);
+        if (place == started().end()) return;
+        const std::unique_ptr<RunningRoutine> ended = std::move(*place);
+        started().erase(place);
     }
-    std::erase(started(), nullptr);
 }
 
 }  // namespace routines

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <tuple>
 
 #include "engine/core/temp_folder.h"
 #include "engine/platform/desktop/desktop.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/scene.h"
 #include "engine/services/memory.h"
 #include "engine/ui/canvas.h"
+#include "game/battle/battle_temp_repository.h"
 #include "game/data/user_data.h"
 #include "game/types.h"
 #include "tools/bench/frames/figures.h"
@@ -51,11 +53,17 @@ void DrawEmpty(const LaunchOptions& options, int frames, Figures& figures) {
     }
 }
 
+// It changes whenever something comes or goes: a component, a tween, a routine, a chest's bonus.
+auto Census() {
+    // Objects are numbered as they are made, this probe among them.
+    static std::int64_t probes = 0;
+    return std::tuple(Object().id() - ++probes, scene::components().size(),
+                      currentRun().adCoins.size() + currentRun().adStars.size());
+}
+
 void ShowFrame(Window& window, double seconds, Figures& figures) {
     TakeEvents(window);
-    // Objects are numbered as they are made: components, routines, tweens and the like.
-    const std::int64_t lastObject = Object().id();
-    const std::size_t components = scene::components().size();
+    const auto before = Census();
     const std::uint64_t allocationsBefore = memory::allocationCount();
     const Stopwatch frame;
     RunFrame(seconds);
@@ -65,8 +73,8 @@ void ShowFrame(Window& window, double seconds, Figures& figures) {
 
     const std::uint64_t allocations = memory::allocationCount() - allocationsBefore;
     const render::Statistics& drawn = render::statistics();
-    const bool isSteady = input::touches().empty() && Object().id() == lastObject + 1 &&
-                          scene::components().size() == components && drawn.textureWrites == 0;
+    const bool isSteady =
+        input::touches().empty() && Census() == before && drawn.textureWrites == 0;
     window.Present();
     figures.NoteShownFrame();
     if (scene::name() == "Game") {

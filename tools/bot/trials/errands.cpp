@@ -48,6 +48,8 @@ void ClaimListedRewards(Finger& finger, const std::string& levelId) {
 void TurnToHero(Finger& finger, const std::string& heroId) {
     finger.Press("MenuManager.GoToHeroSelect");
     finger.WaitForScene("HeroSelect");
+    // A purchase at once would count as the second half of a double tap on the menu.
+    finger.Wait(kPageTurns);
     for (int page = 0; page < ParseInt(heroId); ++page) {
         finger.Press("HeroSelectManager.Next");
         finger.Wait(kPageTurns);
