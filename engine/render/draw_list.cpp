@@ -8,6 +8,10 @@ void DrawList::Clear() {
     _passes.clear();
     _batches.clear();
     _vertexCount = 0;
+    // Room for a busy screen from the start, so that a frame seldom has to make more.
+    _passes.reserve(8);
+    _batches.reserve(64);
+    _vertices.reserve(1 << 14);
 }
 
 void DrawList::BeginPass(const Target& target, std::optional<Color> background) {

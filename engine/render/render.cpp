@@ -147,6 +147,8 @@ void Prepare() {
     now.gpu.Draw(rehearsal);
     now.gpu.Delete(whole);
     now.gpu.TakeSeconds();
+    now.list.Clear();
+    now.shown.Clear();
 }
 
 bool DrawFrame() {
