@@ -118,7 +118,7 @@ TEST(Saving, AKillAtAnyStepLeavesTheOldProgressOrTheNew) {
 }
 
 TEST(Saving, SurvivesKillsAtRandomMoments) {
-    constexpr int kLongestLife = 5000;  // microseconds, enough for some saves
+    constexpr int kNap = 100;  // microseconds
     RandomSource chance(AnnouncedSeed());
     void* shared = ::mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE,
                           MAP_SHARED | MAP_ANONYMOUS, -1, 0);
@@ -132,11 +132,14 @@ TEST(Saving, SurvivesKillsAtRandomMoments) {
         const pid_t id = StartProcess([&] {
             for (int number = NextStart().coins + 1;; ++number) Save(begun = number);
         });
-        while (begun == 0) {
+        // The first save shows how long the kill may wait, however fast the disk is.
+        int naps = 0;
+        for (int first = 0; first == 0 || begun == first; ::usleep(kNap)) {
             ASSERT_EQ(::waitpid(id, nullptr, WNOHANG), 0) << "The saver has ended by itself";
-            ::usleep(100);
+            if (first == 0) first = begun;
+            if (first != 0) ++naps;
         }
-        ::usleep(chance.Range(0, kLongestLife));
+        ::usleep(static_cast<int>(chance.Range(0.0f, 1.0f) * naps * kNap));
         ::kill(id, SIGKILL);
         ASSERT_TRUE(EndsByKill(id));
 
