@@ -120,7 +120,11 @@ void Window::RunSideBySide(const std::function<void()>& graphics,
     const std::shared_ptr<void> takenBack(_context.get(), hold);
     std::future<void> helper = std::async(std::launch::async, [&] {
         hold(_context.get());
-        const std::shared_ptr<void> givenUp(static_cast<void*>(nullptr), hold);
+        const std::shared_ptr<void> givenUp(static_cast<void*>(nullptr), [&](void* none) {
+            hold(none);
+            // SDL frees what it keeps for a thread only if it started that thread itself.
+            SDL_TLSCleanup();
+        });
         graphics();
     });
     other();
