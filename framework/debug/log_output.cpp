@@ -31,11 +31,16 @@ std::string EntryText(const LogInfo& entry) {
     const std::tm now = LocalTime();
     char stamp[32]{};
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S\t", &now);
-    const std::string line = stamp + entry.m_logContent + "\n";
+    std::string line = stamp;
+    line.append(entry.m_logContent).append("\n");
     if (entry.m_logType == LogType::Warning || entry.m_logType == LogType::Log) return line;
 
-    const std::string rule = std::string(kRuleLength, '-') + "\n";
-    return rule + line + "\n" + entry.m_logTrack + "\n" + rule;
+    // An error stands between two rules, with its trace.
+    std::string text;
+    text.append(kRuleLength, '-').append("\n");
+    text.append(line).append("\n").append(entry.m_logTrack).append("\n");
+    text.append(kRuleLength, '-').append("\n");
+    return text;
 }
 
 }  // namespace
