@@ -13,6 +13,7 @@
 #include "framework/resources/assets_sample.h"
 #include "framework/resources/game_object_manager.h"
 #include "framework/resources/load_manager.h"
+#include "framework/resources/manifest.h"
 #include "framework/resources/resources_manager.h"
 #include "tests/support/frames.h"
 #include "tests/support/log_spy.h"
@@ -191,6 +192,18 @@ TEST_F(Packed, FetchesBundlesFromAnAddress) {
     EXPECT_EQ(door->asset, nullptr);
 }
 
+TEST(Manifest, FindsABundleByShortNameInAnyCaseAndAFullNameOnlyAsListed) {
+    Manifest manifest;
+    manifest.LoadJson(R"([
+        {"assetBundleName": "cards", "shortName": "herocard", "fullName": "Assets/Cards/HeroCard"},
+        {"assetBundleName": "odd", "shortName": "OddOne", "fullName": "Assets/OddOne"}])");
+    EXPECT_EQ(manifest.FindBundleName("HeroCard"), "cards");
+    EXPECT_EQ(manifest.GetFullName("herocard"), "Assets/Cards/HeroCard");
+    EXPECT_THROW(manifest.GetFullName("HeroCard"), MissingKeyError);
+    EXPECT_THROW(manifest.FindBundleName("OddOne"), MissingKeyError);
+    EXPECT_EQ(Manifest::GetAssetName("Sheets/HeroTable_HeroConfig"), "HeroTable_HeroConfig");
+}
+
 TEST_F(Packed, ABatchLoadsWithinItsBudgetAndAgainAfterClear) {
     struct Faulty : Loader {
         void Load() override { throw Error("faulty"); }
@@ -205,6 +218,7 @@ TEST_F(Packed, ABatchLoadsWithinItsBudgetAndAgainAfterClear) {
     manager.Load(
         batch, {std::make_shared<BundleLoader>("door")},
         [&](float part) { progress.push_back(part); }, [&] { ++completions; });
+    EXPECT_EQ(manager.FrameTime, 8);
     manager.FrameTime = 0;
     RunFrames(3);
     EXPECT_EQ(manager.Progress(), 0);

@@ -12,6 +12,7 @@ namespace tamberlode {
 namespace {
 
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::Eq;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -62,6 +63,14 @@ TEST(GameObjectManager, SkipsObjectsThatWentWithTheirRootAndCleansTheRest) {
     EXPECT_FALSE(GameObjectManager::IsExist("Icon"));
     RunFrames();
     EXPECT_FALSE(icon);
+}
+
+TEST(GameObjectManager, OnlyLogsWhatItCannotDo) {
+    const LogSpy log;
+    EXPECT_FALSE(GameObjectManager::IsExist(std::nullopt));
+    GameObjectManager::CreateGameObjectByPoolAsync("Row", [](SceneObject&) { ADD_FAILURE(); });
+    RunFrames();
+    EXPECT_THAT(log.problems(), ElementsAre("GameObjectManager objectName is null!", "xxx"));
 }
 
 TEST(GameObjectManager, ReleasesAfterADelayWhatIsStillThere) {
