@@ -142,6 +142,11 @@ TEST(FileTool, RecognisesAndConvertsEncodings) {
         EXPECT_EQ(files::Read(folder / "text"), bytes);
         EXPECT_EQ(FileTool::GetEncodingType(folder / "text"), encoding);
     }
+    // The mark decides, whatever character follows it.
+    files::Replace(folder / "text", "\xFE\xFF\x4E\x2D");
+    EXPECT_EQ(FileTool::GetEncodingType(folder / "text"), TextEncoding::Utf16BigEndian);
+    FileTool::ConvertFileEncoding(folder / "text", folder / "copy", TextEncoding::Utf8);
+    EXPECT_EQ(files::Read(folder / "copy"), "\xEF\xBB\xBF中");
     EXPECT_FALSE(FileTool::IsUTF8Bytes("\xA9"));
     EXPECT_THROW(FileTool::IsUTF8Bytes("\xC3"), ParseError);
 }

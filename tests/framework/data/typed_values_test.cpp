@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <locale>
+
 #include "engine/motion/animator.h"
 #include "framework/data/editor_tool.h"
 #include "framework/data/expand_method.h"
@@ -59,6 +61,22 @@ TEST(SingleField, KeepsEachTypeAsText) {
         EXPECT_EQ(field.m_content, content);
         EXPECT_EQ(field.GetShowString(), shown);
     }
+}
+
+// A reader's locale that writes a decimal comma.
+struct CommaDecimals : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+};
+
+TEST(SingleField, KeepsTheDecimalPointInAnyLocale) {
+    const std::locale before =
+        std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    const SingleField vector(tamberlode::Vector3{1.5f, 2, 3});
+    EXPECT_EQ(vector.m_content, "1.5,2,3");
+    EXPECT_EQ(vector.GetVector3(), (tamberlode::Vector3{1.5f, 2, 3}));
+    EXPECT_EQ(SingleField(0.25f).m_content, "0.25");
+    EXPECT_EQ(SingleField(FieldType::Float, "0.25", "").GetFloat(), 0.25f);
+    std::locale::global(before);
 }
 
 TEST(SingleField, FindsEnumerationsByName) {
