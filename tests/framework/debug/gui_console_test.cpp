@@ -4,6 +4,7 @@
 
 #include "framework/debug/gui_util.h"
 #include "framework/debug/log_output.h"
+#include "framework/debug/memory_detector.h"
 #include "framework/debug/system_info_tool.h"
 #include "tests/framework/sample_app/sample_player.h"
 #include "tests/support/frames.h"
@@ -75,6 +76,40 @@ TEST_F(Console, EachTipStaysUntilItsOwnButtonIsPressed) {
     pressTip(0);
     pressTip(0);
     EXPECT_THAT(GUIUtil::tiplist, IsEmpty());
+}
+
+TEST_F(Console, ShowsTheMemoryCountersOnTheLeftWhileItIsOpen) {
+    const auto textOnTheLeft = [] {
+        RunFrames(3);
+        const Bitmap screen = Photograph();
+        Bitmap left(screen.width() / 2, screen.height());
+        for (int y = 0; y < left.height(); ++y) {
+            for (int x = 0; x < left.width(); ++x) left.Set(x, y, screen.Get(x, y));
+        }
+        return BoundsOf(left, colors::kWhite);
+    };
+    MemoryDetector detector;
+    detector.Init();
+    EXPECT_EQ(textOnTheLeft().width, 0);
+
+    GUIConsole::showGUI = true;
+    const Rect lines = textOnTheLeft();
+    const float line = GUIUtil::FontSize();
+    EXPECT_THAT(lines.x, AllOf(Ge(5), Lt(5 + line)));
+    EXPECT_GE(lines.y, line);
+    EXPECT_THAT(lines.max().y, AllOf(Gt(5 * line), Le(6 * line)));
+}
+
+TEST_F(Console, ASafeTextAreaHoldsTheFirstFifteenThousandCharacters) {
+    static std::string shown;
+    GUIConsole::onGUICallback += [] {
+        std::string text;
+        for (int i = 0; i <= GUIUtil::maxContent; ++i) text += "金";
+        shown = GUIUtil::SafeTextArea(text);
+    };
+    GUIConsole::showGUI = true;
+    RunFrames();
+    EXPECT_EQ(shown.size(), std::string("金").size() * GUIUtil::maxContent);
 }
 
 TEST_F(Console, TheFrameRateIsFirstKnownAfterHalfASecond) {
