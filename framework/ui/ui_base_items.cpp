@@ -48,7 +48,9 @@ UIBase& UIBase::AdoptItem(SceneObject& itemObject, const std::string& itemName) 
     if (!item) {
         throw NoneError("CreateItem Error : ->" + itemName + "<- don't have UIBase Component!");
     }
-    item->Init(m_childUIIndex++);
+    // An item whose Init throws takes no id.
+    item->Init(m_childUIIndex);
+    ++m_childUIIndex;
     item->m_UIName = UIEventKey() + "_" + item->name();
     m_ChildList.emplace_back(item);
     return *item;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/scene.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/ui/ui_layer_manager.h"
 #include "tests/framework/sample_app/sample_player.h"
@@ -199,8 +200,13 @@ TEST(Windows, MistakesAreReportedAndLeaveNothingBehind) {
                 ThrowsMessage<Error>(
                     StartsWith("UIManager: RemoveUI error dont find UI: ->ProbeWindow<-  ")));
     UIManager::CloseUIWindow("ProbeWindow");
+    UIManager::OpenUIAsync<ProbeWindow>({});
+    EXPECT_EQ(UIManager::GetUI<ProbeWindow>(), nullptr);
+    DestroyNow(*UIManager::EventSystem());
+    UIManager::SetEventSystemEnable(false);
     EXPECT_THAT(player.TakeProblems(),
-                ElementsAre(StartsWith("CloseUIWindow Error UI ->ProbeWindow<-  not Exist!")));
+                ElementsAre(StartsWith("CloseUIWindow Error UI ->ProbeWindow<-  not Exist!"),
+                            StartsWith("xxx "), StartsWith("EventSystem.current is null ! ")));
 }
 
 TEST(Layers, AWindowFillsItsLayerUnlessItIsPartOfTheGame) {
