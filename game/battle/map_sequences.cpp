@@ -37,6 +37,7 @@ Routine MapManager::MoveSequence(Ref<Card> card) {
 
     _anybusy = false;
     EndIfStranded();
+    co_await NextFrame{};
 }
 
 Routine MapManager::ChestSequence(Ref<ChestCard> card) {

@@ -1,44 +1,55 @@
 #include "game/data/excel_data_manager.h"
 
-#include "game/data/card_sheets.h"
-#include "game/data/level_sheets.h"
-
 namespace tamberlode {
 
-template <class Table>
-void ExcelDataManager::Store(Shelf& shelf, const std::shared_ptr<Sheet>& sheet) {
-    using Record = typename decltype(Table::dataList)::value_type;
-    const auto table = std::dynamic_pointer_cast<Table>(sheet);
-    if (!table) throw CastError("The sheet is no " + ClassName<Table>());
-    shelf.sheet = table;
-    for (Record& row : table->dataList) {
-        if (!shelf.rows.contains(row.ID))
-            shelf.rows.Add(row.ID, std::shared_ptr<Record>(table, &row));
+template <class Self, class Visit>
+void ExcelDataManager::ForKey(Self& self, const std::string& sheetType, const Visit& visit) {
+    if (sheetType == "asset_ChestTable_ChestConfig") {
+        visit(self.ChestTable_ChestConfig, self.ChestTable_ChestConfig_Dic);
+    } else if (sheetType == "asset_EnemyTable_EnemyConfig") {
+        visit(self.EnemyTable_EnemyConfig, self.EnemyTable_EnemyConfig_Dic);
+    } else if (sheetType == "asset_HeroTable_HeroConfig") {
+        visit(self.HeroTable_HeroConfig, self.HeroTable_HeroConfig_Dic);
+    } else if (sheetType == "asset_ItemTable_ItemConfig") {
+        visit(self.ItemTable_ItemConfig, self.ItemTable_ItemConfig_Dic);
+    } else if (sheetType == "asset_LevelCell_Cell") {
+        visit(self.LevelCell_Cell, self.LevelCell_Cell_Dic);
+    } else if (sheetType == "asset_LevelDaily_Levels") {
+        visit(self.LevelDaily_Levels, self.LevelDaily_Levels_Dic);
+    } else if (sheetType == "asset_LevelEndless_Levels") {
+        visit(self.LevelEndless_Levels, self.LevelEndless_Levels_Dic);
+    } else if (sheetType == "asset_LevelNormal_Levels") {
+        visit(self.LevelNormal_Levels, self.LevelNormal_Levels_Dic);
+    } else if (sheetType == "asset_WeaponTable_WeaponConfig") {
+        visit(self.WeaponTable_WeaponConfig, self.WeaponTable_WeaponConfig_Dic);
+    } else if (sheetType == "asset_WearTable_WearConfig") {
+        visit(self.WearTable_WearConfig, self.WearTable_WearConfig_Dic);
     }
 }
 
-ExcelDataManager::ExcelDataManager()
-    : _shelves{
-          {"asset_ChestTable_ChestConfig", {&Store<ChestTable>}},
-          {"asset_EnemyTable_EnemyConfig", {&Store<EnemyTable>}},
-          {"asset_HeroTable_HeroConfig", {&Store<HeroTable>}},
-          {"asset_ItemTable_ItemConfig", {&Store<ItemTable>}},
-          {"asset_LevelCell_Cell", {&Store<LevelCell>}},
-          {"asset_LevelDaily_Levels", {&Store<LevelDaily>}},
-          {"asset_LevelEndless_Levels", {&Store<LevelEndless>}},
-          {"asset_LevelNormal_Levels", {&Store<LevelNormal>}},
-          {"asset_WeaponTable_WeaponConfig", {&Store<WeaponTable>}},
-          {"asset_WearTable_WearConfig", {&Store<WearTable>}},
-      } {}
-
 void ExcelDataManager::Init(const std::string& sheetType, const std::shared_ptr<Sheet>& sheet) {
-    if (Shelf* shelf = _shelves.Find(sheetType)) shelf->store(*shelf, sheet);
+    ForKey(*this, sheetType, [&](auto& stored, auto& rows) {
+        using Table = typename std::decay_t<decltype(stored)>::element_type;
+        using Record = typename decltype(Table::dataList)::value_type;
+        const auto table = std::dynamic_pointer_cast<Table>(sheet);
+        if (!table) throw CastError("The sheet is no " + ClassName<Table>());
+        stored = table;
+        for (Record& row : table->dataList) {
+            if (!rows.contains(row.ID)) rows.Add(row.ID, std::shared_ptr<Record>(table, &row));
+        }
+    });
 }
 
 Value ExcelDataManager::GetData(const std::string& sheetType, const std::string& dataId) const {
-    const Shelf* shelf = _shelves.Find(sheetType);
-    if (!shelf) return {};
-    return dataId.empty() ? shelf->sheet : shelf->rows.at(dataId);
+    Value found;
+    ForKey(*this, sheetType, [&](const auto& stored, const auto& rows) {
+        if (!dataId.empty()) {
+            found = rows.at(dataId);
+        } else if (stored) {
+            found = stored;
+        }
+    });
+    return found;
 }
 
 }  // namespace tamberlode

@@ -6,14 +6,13 @@
 #include <string>
 
 #include "engine/core/value.h"
-#include "framework/data/base_sheet.h"
+#include "game/data/card_sheets.h"
+#include "game/data/level_sheets.h"
 
 namespace tamberlode {
 
 class ExcelDataManager {
 public:
-    ExcelDataManager();
-
     // The first row of an id wins, over those of later sheets too. A sheet of another class than
     // the key's is a CastError; an unknown key does nothing.
     void Init(const std::string& sheetType, const std::shared_ptr<Sheet>& sheet);
@@ -23,16 +22,35 @@ public:
     Value GetData(const std::string& sheetType, const std::string& dataId) const;
 
 private:
-    struct Shelf {
-        void (*store)(Shelf& shelf, const std::shared_ptr<Sheet>& sheet);
-        Value sheet;
-        OrderedMap<std::string, Value> rows;
-    };
-
+    // The sheet's own rows.
     template <class Table>
-    static void Store(Shelf& shelf, const std::shared_ptr<Sheet>& sheet);
+    using RowsById =
+        OrderedMap<std::string, std::shared_ptr<typename decltype(Table::dataList)::value_type>>;
 
-    OrderedMap<std::string, Shelf> _shelves;
+    // Hands `visit` the sheet and the map of the key; nothing for a key that has none.
+    template <class Self, class Visit>
+    static void ForKey(Self& self, const std::string& sheetType, const Visit& visit);
+
+    std::shared_ptr<ChestTable> ChestTable_ChestConfig;
+    RowsById<ChestTable> ChestTable_ChestConfig_Dic;
+    std::shared_ptr<EnemyTable> EnemyTable_EnemyConfig;
+    RowsById<EnemyTable> EnemyTable_EnemyConfig_Dic;
+    std::shared_ptr<HeroTable> HeroTable_HeroConfig;
+    RowsById<HeroTable> HeroTable_HeroConfig_Dic;
+    std::shared_ptr<ItemTable> ItemTable_ItemConfig;
+    RowsById<ItemTable> ItemTable_ItemConfig_Dic;
+    std::shared_ptr<LevelCell> LevelCell_Cell;
+    RowsById<LevelCell> LevelCell_Cell_Dic;
+    std::shared_ptr<LevelDaily> LevelDaily_Levels;
+    RowsById<LevelDaily> LevelDaily_Levels_Dic;
+    std::shared_ptr<LevelEndless> LevelEndless_Levels;
+    RowsById<LevelEndless> LevelEndless_Levels_Dic;
+    std::shared_ptr<LevelNormal> LevelNormal_Levels;
+    RowsById<LevelNormal> LevelNormal_Levels_Dic;
+    std::shared_ptr<WeaponTable> WeaponTable_WeaponConfig;
+    RowsById<WeaponTable> WeaponTable_WeaponConfig_Dic;
+    std::shared_ptr<WearTable> WearTable_WearConfig;
+    RowsById<WearTable> WearTable_WearConfig_Dic;
 };
 
 }  // namespace tamberlode

@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/services/application.h"
-#include "framework/data/base_repository.h"
 
 namespace tamberlode {
 namespace {
@@ -31,7 +30,7 @@ void MoveAside(const std::string& path) {
 }  // namespace
 
 void UserSettingsRepository::Init() {
-    if (auto saved = BaseRepository<tamberlode::UserData>().GetPersistentData(kFileName)) {
+    if (auto saved = _baseRepo.GetPersistentData(kFileName)) {
         UserData = std::move(*saved);
         RepairHeroes();
         return;

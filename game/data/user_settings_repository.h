@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/core/callback.h"
+#include "framework/data/base_repository.h"
 #include "game/data/user_data.h"
 
 namespace tamberlode {
@@ -41,6 +42,7 @@ private:
     HeroUpgrades& Own(const std::string& heroId);
     void RepairHeroes();
 
+    BaseRepository<tamberlode::UserData> _baseRepo;
     bool _mustMoveAside = false;  // the file is still the one that could not be read
     bool _savesWait = false;
 };

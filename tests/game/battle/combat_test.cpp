@@ -99,7 +99,11 @@ TEST_F(Combat, LevelsAddTheirHealthWithoutHealingAndSumsStopAtTheLimit) {
     PutEnemy(kEast, 9, 1);
     Play(kEast);
     EXPECT_EQ(Shown(kMiddle, "Health"), "2147483646/2147483647");
+    EXPECT_EQ(Shown(kMiddle, "Attack"), "2147483647");
     EXPECT_EQ(currentRun().GetCurrentCoin(), INT32_MAX);
+    currentRun().AddStar(INT32_MAX);
+    currentRun().AddStar(1);
+    EXPECT_EQ(currentRun().GetCurrentStar(), INT32_MAX);
 }
 
 }  // namespace
