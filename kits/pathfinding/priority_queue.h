@@ -40,21 +40,21 @@ public:
 
     int Push(T item) override {
         InnerList.push_back(std::move(item));
-        return heap_order::MoveUp(InnerList, Count() - 1, above());
+        return heap_order::MoveUp(InnerList, Count() - 1, risesAbove());
     }
 
     T Pop() override {
         if (InnerList.empty()) throw RangeError("Cannot pop from an empty queue");
         T smallest = heap_order::Take(InnerList, 0);
-        heap_order::MoveDown(InnerList, 0, above());
+        heap_order::MoveDown(InnerList, 0, sinksBelow());
         return smallest;
     }
 
     T Peek() const override { return InnerList.empty() ? T{} : InnerList.front(); }
 
     void Update(int i) override {
-        if (heap_order::MoveUp(InnerList, CheckedIndex(InnerList, i), above()) == i) {
-            heap_order::MoveDown(InnerList, i, above());
+        if (heap_order::MoveUp(InnerList, CheckedIndex(InnerList, i), risesAbove()) == i) {
+            heap_order::MoveDown(InnerList, i, sinksBelow());
         }
     }
 
@@ -86,8 +86,15 @@ protected:
     Comparer mComparer;
 
 private:
-    auto above() const {
+    // Whether the item at i must stand above the item at j. On the way up the comparer is asked
+    // whether the item is smaller than its parent, on the way down whether the parent is larger
+    // than the child. The two differ for a comparer that finds each of two items smaller than the
+    // other.
+    auto risesAbove() const {
         return [this](int i, int j) { return OnCompare(i, j) < 0; };
+    }
+    auto sinksBelow() const {
+        return [this](int i, int j) { return OnCompare(j, i) > 0; };
     }
 };
 

@@ -42,6 +42,15 @@ TEST(PriorityQueue, LeavesEqualKeysWhereTheyAre) {
     EXPECT_THAT(byTens.elements(), testing::ElementsAre(12, 26, 13, 25));
     byTens.RemoveLocation(10);
     EXPECT_THAT(byTens.elements(), testing::ElementsAre(12, 26, 25));
+
+    // This comparer finds each of two equal keys smaller than the other. A newcomer rises above
+    // its equal parent, but the item moved to the top does not sink below an equal child.
+    PriorityQueueB<std::pair<int, char>> newestFirst(
+        [](const auto& a, const auto& b) { return a.first <= b.first ? -1 : 1; });
+    for (const char name : {'a', 'b', 'c'}) newestFirst.Push({1, name});
+    std::string order;
+    while (newestFirst.Count() > 0) order += newestFirst.Pop().second;
+    EXPECT_EQ(order, "cba");
 }
 
 TEST(PriorityQueue, TakesItsOrderFromASubclassAndRefusesBadPlaces) {

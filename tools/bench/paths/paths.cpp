@@ -56,7 +56,9 @@ void Measure(benchmark::State& state, const Search& search) {
     const std::uint64_t before = memory::allocationCount();
     for (auto _ : state) benchmark::DoNotOptimize(search());
     const std::uint64_t allocations = memory::allocationCount() - before;
-    state.counters["allocations"] = allocations / state.iterations();
+    // Per search, unrounded, so that a few allocations over many searches still show.
+    state.counters["allocations"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["length"] = length;
 }
 
