@@ -24,5 +24,24 @@ TEST(Chance, WholeNumbersCoverTheirRangeEvenlyAndExcludeItsEnd) {
     EXPECT_LT(random::Range(INT32_MIN, INT32_MAX), INT32_MAX);
 }
 
+TEST(Chance, RealsStayWithinTheirRangeAndCoverItEvenly) {
+    float lowest = 2;
+    float highest = 1;
+    double sum = 0;
+    for (int i = 0; i < 10000; ++i) {
+        const float draw = random::Range(1.0f, 2.0f);
+        lowest = std::min(lowest, draw);
+        highest = std::max(highest, draw);
+        sum += draw;
+    }
+    EXPECT_GE(lowest, 1);
+    EXPECT_LE(highest, 2);
+    EXPECT_LT(lowest, 1.001f);
+    EXPECT_GT(highest, 1.999f);
+    EXPECT_NEAR(sum / 10000, 1.5, 0.01);
+    EXPECT_EQ(random::Range(0.25f, 0.25f), 0.25f);
+    EXPECT_EQ(random::Range(1e30f, 1e30f), 1e30f);
+}
+
 }  // namespace
 }  // namespace tamberlode

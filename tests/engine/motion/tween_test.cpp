@@ -29,6 +29,27 @@ TEST(Tweens, EaseOutLandExactlyAndCompleteOnce) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST(Tweens, TintAndFadeAnythingThatLivesAndNothingThatHasGone) {
+    struct Lamp : Object {
+        Color color = colors::kWhite;
+        float alpha = 1;
+    };
+    auto lamp = std::make_unique<Lamp>();
+    tween::Tint(*lamp, colors::kBlack, 0.5f);
+    tween::Fade(*lamp, 0.5f, 0.5f);
+    RunFrames(15);
+    EXPECT_NEAR(lamp->color.r, 0.25f, 1e-3f);
+    EXPECT_NEAR(lamp->alpha, 0.625f, 1e-3f);
+    RunFrames(15);
+    EXPECT_EQ(lamp->color, colors::kBlack);
+    EXPECT_EQ(lamp->alpha, 0.5f);
+
+    tween::Fade(*lamp, 0, 1).OnComplete([] { ADD_FAILURE(); });
+    RunFrames();
+    lamp.reset();
+    RunSeconds(1);
+}
+
 TEST(Tweens, RotateTheShortWay) {
     Transform& target = MakeTarget();
     target.SetEuler({0, 350, 0});

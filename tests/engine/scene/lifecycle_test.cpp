@@ -63,6 +63,16 @@ private:
     }
 };
 
+// Tells the steps of a frame that Teller leaves out, beside those that bracket them.
+class Stepper : public Component {
+    void Start() override { story += "start "; }
+    void FixedUpdate() override { story += "fixed "; }
+    void Update() override { story += "update "; }
+    void LateUpdate() override { story += "late "; }
+    void DrawGui() override { story += "gui "; }
+    void Focused(bool focused) override { story += focused ? "focused " : "blurred "; }
+};
+
 Teller& MakeTeller(const char* name, SceneObject* parent = nullptr) {
     return SceneObject::Create(name, parent).AddComponent<Teller>();
 }
@@ -86,6 +96,18 @@ TEST(Lifecycle, StepsComeInTheDocumentedOrder) {
     EXPECT_EQ(TakeStory(), "a.update b.update a.late b.late a.paused b.paused ");
     NotifyQuitting();
     EXPECT_EQ(TakeStory(), "a.quitting b.quitting a.disabled a.destroyed b.disabled b.destroyed ");
+}
+
+TEST(Lifecycle, FixedStepsCatchUpBeforeTheFrameAndTheGuiComesLast) {
+    SceneObject::Create("s").AddComponent<Stepper>();
+    RunFrame(0.05);
+    RunFrame(0.005);
+    RunFrame(0.015);
+    NotifyFocused(false);
+    NotifyFocused(true);
+    EXPECT_EQ(TakeStory(),
+              "start fixed fixed update late gui update late gui fixed update late gui "
+              "blurred focused ");
 }
 
 TEST(Lifecycle, AnInactiveObjectIsCreatedOnlyWhenFirstActiveAndStartsOnce) {

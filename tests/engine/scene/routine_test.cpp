@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/asset_bundle.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scene_object.h"
 #include "tests/support/frames.h"
@@ -76,6 +77,15 @@ TEST(Routines, RunToTheirFirstWaitAndResumeInTheRightFrames) {
     RunFrames(20);
     EXPECT_THAT(sleeper.frames, ElementsAre(0, 1, 7, 7, 8, 9, 10));
     EXPECT_TRUE(handle.isDone());
+}
+
+TEST(Routines, WaitForALoadUntilTheFrameThatFinishesIt) {
+    Sleeper& sleeper = MakeSleeper();
+    const auto load = AssetBundle::LoadFromFileAsync("/no such folder/bundle");
+    sleeper.StartRoutine(sleeper.Sleep(WaitUntilDone(load)));
+    RunFrames(3);
+    EXPECT_TRUE(load->isDone());
+    EXPECT_THAT(sleeper.frames, ElementsAre(1));
 }
 
 TEST(Routines, ScaledWaitsFollowTheTimeScaleAndAStallIsClamped) {
