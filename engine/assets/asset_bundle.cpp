@@ -90,6 +90,23 @@ std::vector<std::string> AssetBundle::paths() const {
     return all;
 }
 
+int AssetBundle::UnloadUnusedAssets() {
+    int unloaded = 0;
+    // An object may be the last to hold another, so the walk goes on until a round frees nothing.
+    for (int round = -1; round != unloaded;) {
+        round = unloaded;
+        for (const Ref<AssetBundle>& bundle : openBundles()) {
+            if (!bundle) continue;
+            for (auto& [path, entry] : bundle->_byPath) {
+                if (!entry.decoded || entry.decoded.use_count() > 1) continue;
+                entry.decoded.reset();
+                ++unloaded;
+            }
+        }
+    }
+    return unloaded;
+}
+
 std::shared_ptr<Resource> AssetBundle::Load(Entry& entry, int depth) {
     if (entry.decoded) return entry.decoded;
     try {

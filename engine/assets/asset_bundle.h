@@ -42,6 +42,10 @@ public:
     std::shared_ptr<Resource> LoadPath(std::string_view path);
     std::vector<std::string> paths() const;
 
+    // Lets go of the decoded objects of every open bundle that nobody else holds, so that they are
+    // freed; each is decoded again when it is next asked for. Gives how many it let go.
+    static int UnloadUnusedAssets();
+
 private:
     struct Entry {
         StoredObject stored;

@@ -1,5 +1,6 @@
 #include "framework/resources/resources_manager.h"
 
+#include "engine/assets/asset_bundle.h"
 #include "engine/assets/text_asset.h"
 #include "framework/resources/bundle_asset.h"
 #include "framework/resources/bundles.h"
@@ -79,8 +80,8 @@ const Type& ResourcesManager::RegisteredType(const std::type_info& info) {
     throw CastError("The class " + ClassName(info) + " is not registered");
 }
 
-// No collection follows the sweep: an object is freed with the last pointer to it.
 void ResourcesManager::Update() {
+    bool isAnyUnloaded = false;
     // By index, since a listener may load more.
     for (std::size_t i = 0; i < assets().size();) {
         Asset& handle = *assets()[i];
@@ -90,8 +91,20 @@ void ResourcesManager::Update() {
         }
         handle.Unload();
         assets().erase(assets().begin() + static_cast<std::ptrdiff_t>(i));
+        isAnyUnloaded = true;
+    }
+    if (isAnyUnloaded) {
+        gc.Stop();
+        gc = StartRoutine(CleanUp());
     }
     Bundles::Update();
+}
+
+// There is no garbage to collect first: an object is freed with the last pointer to it. What stays
+// is what the open bundles keep decoded for no one.
+Routine ResourcesManager::CleanUp() {
+    co_await NextFrame{};
+    AssetBundle::UnloadUnusedAssets();
 }
 
 }  // namespace tamberlode

@@ -12,6 +12,7 @@
 #include <typeinfo>
 
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 #include "framework/resources/asset.h"
 
 namespace tamberlode {
@@ -45,6 +46,10 @@ private:
     static const Type& RegisteredType(const std::type_info& info);
 
     void Update() override;
+    Routine CleanUp();
+
+    // The clean-up that the sweep last started.
+    RoutineHandle gc;
 
     DESCRIBE(ResourcesManager, Component)
 };

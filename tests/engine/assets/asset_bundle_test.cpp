@@ -59,6 +59,27 @@ TEST(AssetBundle, LinksIntoAnotherBundleOnlyWhileThatIsOpen) {
                 ThrowsMessage<ParseError>(HasSubstr("no open bundle holds \"T\"")));
 }
 
+TEST(AssetBundle, UnloadingUnusedAssetsFreesWhatOnlyTheBundlesHoldAlongTheirLinks) {
+    const auto sprites = AssetBundle::Open(EncodeBundle({Linking("A", "Sprite", "texture", "T"),
+                                                         Linking("B", "Sprite", "texture", "U")}),
+                                           "sprites");
+    const auto textures = AssetBundle::Open(
+        EncodeBundle({StoredObject::From("T", Texture()), StoredObject::From("U", Texture())}),
+        "textures");
+    const auto held = sprites->LoadPath("B");
+    std::weak_ptr<Resource> dropped = sprites->LoadPath("A");
+    std::weak_ptr<Resource> itsTexture = textures->LoadPath("T");
+    ASSERT_FALSE(dropped.expired());
+
+    EXPECT_EQ(AssetBundle::UnloadUnusedAssets(), 2);
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_TRUE(itsTexture.expired());
+    EXPECT_EQ(sprites->LoadPath("B"), held);
+    EXPECT_EQ(std::dynamic_pointer_cast<Sprite>(held)->texture, textures->LoadPath("U"));
+    EXPECT_EQ(std::dynamic_pointer_cast<Sprite>(sprites->LoadPath("A"))->texture->name, "T");
+    EXPECT_EQ(AssetBundle::UnloadUnusedAssets(), 2);
+}
+
 TEST(AssetBundle, AnyCutOrChangedByteGivesOneErrorNamingTheFile) {
     const std::string whole = EncodeBundle({Note("One", "first"), Note("Two", "second")});
     for (std::size_t at = 0; at < whole.size(); ++at) {

@@ -140,6 +140,22 @@ TEST_F(Packed, TheSweepUnloadsABundleAndAFrameLaterItsDependencies) {
     EXPECT_THAT(log.problems(), ElementsAre("refCount < 0"));
 }
 
+TEST_F(Packed, AFrameAfterTheSweepAnOpenBundleLetsGoOfWhatNoOneHolds) {
+    ResourcesManager::Initialize();
+    Add<ResourcesManager>();
+    const auto keptOpen = Bundles::Load("door");
+    const auto door = ResourcesManager::Load<Template>("Door");
+    const std::weak_ptr<Resource> object = door->asset;
+    ResourcesManager::Unload(*door);
+
+    RunFrames();
+    EXPECT_EQ(door->asset, nullptr);
+    EXPECT_FALSE(object.expired());
+    RunFrames();
+    EXPECT_TRUE(object.expired());
+    EXPECT_NE(ResourcesManager::Load<Template>("Door")->asset, nullptr);
+}
+
 TEST_F(Packed, VariantsFollowThePreference) {
     ResourcesManager::Initialize();
     EXPECT_EQ(Bundles::Load("skin")->name, "skin.sd");
