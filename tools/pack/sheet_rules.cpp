@@ -12,6 +12,17 @@ namespace {
 // Each is a column of a wave, the start of its sheet's name and the start of its texts' keys.
 const std::string kCardKinds[] = {"Enemy", "Chest", "Item", "Weapon", "Wear"};
 
+// The rows that the game finds by an id of its own, not one that a sheet names.
+const struct {
+    const char* sheet;
+    const char* id;
+    const char* use;
+} kRowsOfTheGame[] = {
+    {"HeroTable", "0", "the hero whom every new player has"},
+    {"ItemTable", "1", "the coin of every coin drop"},
+    {"LevelEndless", "10001", "the level that is always open"},
+};
+
 std::vector<std::string> ListIn(const Cell& cell) {
     return ObjectConvertUtility::ConvertStringArraryValue(cell.text);
 }
@@ -151,6 +162,14 @@ private:
 }  // namespace
 
 void CheckGameRules(const Tables& tables, const Catalogue& catalogue) {
+    for (const auto& [sheet, id, use] : kRowsOfTheGame) {
+        const auto [first, last] = tables.equal_range(sheet);
+        if (first != last &&
+            std::none_of(first, last, [&](const auto& entry) { return entry.second.HasRow(id); })) {
+            throw Refusal({first->second.header.cells[0].place.file},
+                          Format("there is no row \"{0}\", {1}", id, use));
+        }
+    }
     const Rules rules(tables, catalogue);
     for (const auto& [sheet, table] : tables) {
         for (const Row& row : table.rows) rules.Check(sheet, row);

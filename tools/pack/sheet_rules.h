@@ -1,5 +1,6 @@
 // What the game's sheets must say for the game to run: every row, picture, sound and text that they
-// name exists, and the waves and levels can be dealt.
+// name exists, and so does every row that the game looks for by an id of its own; and the waves and
+// levels can be dealt.
 #pragma once
 
 #include <map>

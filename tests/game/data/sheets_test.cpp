@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/resources.h"
+#include "engine/audio/audio_clip.h"
+#include "framework/app/constants.h"
 #include "framework/data/data_caches.h"
+#include "game/battle/sounds.h"
 #include "game/data/card_data_manager.h"
 #include "game/data/excel_data_manager.h"
 #include "game/data/item_generate.h"
@@ -74,6 +78,19 @@ TEST(Repositories, EveryLevelButTheFirstIsOpenedByTheOneBeforeIt) {
             if (reward[0] == "unlockendless") opened.push_back(reward[1]);
         }
         EXPECT_EQ(expectedScore, 3800);
+    }
+}
+
+// The packer checks the prefixes that the sheets name; these are the board's own.
+TEST(Sounds, EveryPrefixThatTheBoardPlaysHasAClip) {
+    const Player player;
+    const auto clips = resources::LoadAll<AudioClip>("Audio");
+    for (const std::string_view prefix :
+         {sounds::kChest, sounds::kBottle, sounds::kCoin, sounds::kWeapon, sounds::kEquip,
+          Const::CommonHintAudio}) {
+        EXPECT_TRUE(std::any_of(clips.begin(), clips.end(), [&](const auto& clip) {
+            return clip->name.starts_with(prefix);
+        })) << prefix;
     }
 }
 

@@ -131,7 +131,12 @@ TEST(Pack, RefusesABadSheetNamingRowAndColumn) {
         {levels, "Cellar,40", "Attic,40", R"(:2: row "10001", column Name: )"},
         {rewards, "coin,50", "coins,50", R"(:2: row "10001", column score200: )"},
         {rewards, "endless,10001", "endless,10002", R"(:2: row "10001", column score400: )"},
+        {heroes, "\n0,15", "\n5,15", R"(: there is no row "0", the hero whom every new)"},
+        {levels, "\n10001,", "\n10002,", R"(: there is no row "10001", the level that is)"},
     });
+    EXPECT_THAT(RefusalOf("sheets/ItemTable_ItemConfig.csv",
+                          "ID,name,value,rarity,sprite,effect\nGem,,9,1,,Coin\n"),
+                StartsWith(R"(sheets/ItemTable_ItemConfig.csv: there is no row "1", the coin)"));
 }
 
 TEST(Pack, RefusesBadTextsNamingRowAndColumn) {
