@@ -29,7 +29,7 @@ TEST(Shop, WithTooFewDiamondsItSaysSoAndStaysOpen) {
     GamePlayer player({{"diamends", 9}});
     player.Use("MenuManager.ClickShop");
     player.Choose("Sack/Buy");
-    EXPECT_EQ(player.TextOf("ToastWindow"), "Not enough diamonds");
+    EXPECT_EQ(player.TextOf("ToastWindow"), "Diamonds Not Enough");
     EXPECT_TRUE(player.Sees("ShopWindow"));
     EXPECT_EQ(player.Saved("diamends"), 9);
 }
