@@ -43,7 +43,8 @@ void ApplicationManager::AppLaunch() {
     GlobalLocalisation::Init();
     ResourcesManager::Initialize();
 
-    // These subscribe to the frame's callback, and are stepped in this order.
+    // Those of these that subscribe to the frame's callback are stepped in this order; the window
+    // manager only finds its own.
     MemoryManager::Init();
     Timer::Init();
     UIManager::Init();
