@@ -67,6 +67,26 @@ test('many fingers, the mouse and keys work, and a pinch neither zooms nor scrol
   assert.equal(counts(phone).length, 1);
 });
 
+test('the page shows how far the download has come, then the game fills the screen', async (t) => {
+  const phone = await Phone.new(t);
+  const {page} = phone;
+  let release;
+  const released = new Promise((resolve) => release = resolve);
+  await page.route('**/assets.tar*', async (route) => {
+    await released;
+    await route.continue();
+  });
+  await phone.visit(site);
+  const progress = page.locator('#progress');
+  await until(() => progress.evaluate(({value}) => value > 0));
+  assert.ok(await progress.evaluate(({value, max}) => value < max));
+  assert.ok(await page.locator('#cover').isVisible());
+  await phone.shot('loading');
+  release();
+  await phone.hears('area 0 0 1170 2532');
+  await page.locator('#cover').waitFor({state: 'hidden'});
+});
+
 test('the layout follows the safe area and a rotation', async (t) => {
   const phone = await Phone.new(t);
   await phone.open(site);
@@ -80,7 +100,7 @@ test('the layout follows the safe area and a rotation', async (t) => {
   await phone.hears('count 1');
 });
 
-test('nothing is drawn at rest or while hidden, and a lost context comes back', async (t) => {
+test('a hidden tab is dark and silent, and a lost context comes back', async (t) => {
   const phone = await Phone.new(t);
   const {page} = phone;
   await page.addInitScript(() => {
@@ -90,21 +110,25 @@ test('nothing is drawn at rest or while hidden, and a lost context comes back', 
       window.clears += 1;
       clear.call(this, mask);
     };
+    window.AudioContext = class extends AudioContext {
+      constructor(...options) {
+        super(...options);
+        window.sound = this;
+      }
+    };
   });
   const clears = () => page.evaluate(() => window.clears);
-  const hide = (value) => page.evaluate((value) => {
-    Object.defineProperty(document, 'hidden', {value, configurable: true});
-    document.dispatchEvent(new Event('visibilitychange'));
-  }, value);
+  const sounds = (state) => until(() => page.evaluate((state) => sound.state === state, state),
+                                  () => `the sound to be ${state}`);
 
   await phone.open(site);
   const [picture, drawn] = [await page.screenshot(), await clears()];
   await frames(phone, 10);
-  await hide(true);
+  await phone.hide(true);
   await phone.hears('paused');
   await frames(phone, 10);
   assert.equal(await clears(), drawn);
-  await hide(false);
+  await phone.hide(false);
   await phone.hears('resumed');
   await until(async () => await clears() > drawn);
 
@@ -117,6 +141,14 @@ test('nothing is drawn at rest or while hidden, and a lost context comes back', 
   });
   await until(async () => await clears() > drawnBeforeLoss);
   assert.ok(picture.equals(await page.screenshot()));
+
+  // Once a touch has woken the sound, it sleeps for as long as the tab is hidden.
+  await phone.tap(...button);
+  await sounds('running');
+  await phone.hide(true);
+  await sounds('suspended');
+  await phone.hide(false);
+  await sounds('running');
   assert.deepEqual(phone.errors, []);
 });
 
@@ -213,13 +245,23 @@ test('what keeps the game from starting is said on the page', async (t) => {
   }
 });
 
-test('a seed and a list of taps give the same frames and draws as on the desktop', async (t) => {
+test('one seed and its taps play as on the desktop, and hidden time counts for nothing', async (t) => {
   const twins = await Twins.new(t, {driver: 'probe/probe-drive', site, seed: 7});
+  const {phone} = twins;
   const add = (await twins.ask('tree')).objects.find(({click}) => click === 'Probe.Add');
   for (const wait of [1, 20, 333]) {
     await twins.step(wait);
     await twins.tap(add);
     await twins.sameFile('probe.json');
   }
+  // Ten seconds in the background count for nothing, neither as frames nor as time. The first
+  // frame back only starts the clock again, as the very first does.
+  await phone.hide(true);
+  await phone.page.evaluate(() => stepFrames(600, false));
+  await phone.hide(false);
+  await phone.page.evaluate(() => stepFrames(1, false));
+  await twins.step(5);
+  await twins.tap(add);
+  await twins.sameFile('probe.json');
   await twins.shot('twins');
 });

@@ -99,6 +99,14 @@ export class Phone {
     await this.touch();
   }
 
+  // As the browser would have it when the tab goes into the background, or comes back.
+  async hide(hidden) {
+    await this.page.evaluate((hidden) => {
+      Object.defineProperty(document, 'hidden', {value: hidden, configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+  }
+
   // A file of the persistent folder as the browser has stored it, or null.
   async stored(name) {
     const bytes = await this.page.evaluate((key) => localStorage.getItem(key), `tamberlode:/data/${name}`);
