@@ -6,6 +6,7 @@
 #include "game/data/coin_manager.h"
 #include "game/data/pictures.h"
 #include "game/data/texts.h"
+#include "game/screens/price_tag.h"
 #include "game/screens/shop_windows.h"
 
 namespace tamberlode {
@@ -33,8 +34,9 @@ void ShowPortrait(Image& image, const HeroTable_Data& hero) {
 
 void Offer(SceneObject& button, bool shown, int price) {
     button.SetActive(shown);
-    for (Text* text : button.GetComponentsInChildren<Text>()) {
-        if (text->name() == "UpgradeCost") text->text = ToText(price);
+    for (PriceTag* tag : button.GetComponentsInChildren<PriceTag>()) {
+        tag->price = price;
+        tag->figure->text = ToText(price);
     }
 }
 

@@ -49,7 +49,7 @@ private:
     Ref<Button> _leftButton;
     Ref<Button> _rightButton;
     Ref<CanvasGroup> _canvasGroup;
-    // Each of these four has a text "UpgradeCost" below it.
+    // Each of these four has a price tag below it, whose figure is the text "UpgradeCost".
     Ref<SceneObject> upgreadCoinButton;
     Ref<SceneObject> upgreadDiamendButton;
     Ref<SceneObject> unlockCoinButton;

@@ -6,6 +6,7 @@
 #include "game/data/card_data_manager.h"
 #include "game/data/growth.h"
 #include "game/data/texts.h"
+#include "game/screens/price_tag.h"
 
 namespace tamberlode {
 
@@ -22,11 +23,17 @@ void LevelUpOffer::Buy() {
     for (LevelUpOffer* offer : scene::FindComponents<LevelUpOffer>()) offer->RefreshUI();
 }
 
+int LevelUpOffer::PriceNextLevel() {
+    const int cost = NextLevelCost();
+    for (PriceTag* tag : object().GetComponentsInChildren<PriceTag>()) tag->price = cost;
+    return cost;
+}
+
 void GameCharacterPlayerItem::RefreshUI() {
     const HeroTable_Data hero = hub().CurrentHero();
     attackText->text = "+ " + ToText(hero.everyLevelAttack);
     healthText->text = "+ " + ToText(hero.everyLevelHealth);
-    StarText->text = Format("{0}/{1}", NextLevelCost(), currentRun().GetCurrentStar());
+    StarText->text = Format("{0}/{1}", PriceNextLevel(), currentRun().GetCurrentStar());
     desText->text = Localised("UseStarUpgrade");
 }
 
@@ -41,7 +48,7 @@ void GameCharacterFun1::RefreshUI() {
     CharacterName->text = hero.name;
     show(run.GetCurrentLevel(), *preLevel, *preTextAttack, *preTextHealth);
     show(SaturatingAdd(run.GetCurrentLevel(), 1), *nestLevel, *nestTextAttack, *nestTextHealth);
-    UpLevelNeedStar->text = ToText(NextLevelCost());
+    UpLevelNeedStar->text = ToText(PriceNextLevel());
     lastStar->text = ToText(run.GetCurrentStar());
     lastCoin->text = ToText(run.GetCurrentCoin());
 }

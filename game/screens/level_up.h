@@ -18,6 +18,8 @@ protected:
     void Enabled() override { RefreshUI(); }
     // Without enough stars it does nothing.
     void Buy();
+    // Puts the cost on the offer's price tag, and answers it.
+    int PriceNextLevel();
 
 private:
     DoubleTapGuard _purchases;

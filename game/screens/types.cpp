@@ -12,6 +12,7 @@
 #include "game/screens/hero_select_manager.h"
 #include "game/screens/level_up.h"
 #include "game/screens/menu_manager.h"
+#include "game/screens/price_tag.h"
 #include "game/screens/punch_scale_group.h"
 #include "game/screens/re_life_window.h"
 #include "game/screens/reward_window.h"
@@ -22,7 +23,7 @@
 namespace tamberlode {
 
 void RegisterScreenTypes() {
-    types::Register<First, Second, CoinManager, DevelopingOnly, CustomToggle>("game");
+    types::Register<First, Second, CoinManager, DevelopingOnly, CustomToggle, PriceTag>("game");
     types::Register<MenuManager, PunchScaleGroup, HeroSelectManager, ShowCurrentHero,
                     GameOverScreenInitializer>("game");
     types::Register<SelectLevelWindow, SelectEndlessLevelItem, EndLessLevelRewardWindow,
