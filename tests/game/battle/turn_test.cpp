@@ -142,6 +142,10 @@ TEST_F(Turn, AFallenHeroIsOfferedOneReviveAndThenTheRunEnds) {
     player.Click("ReLifeWindow.ClickAddOneHealth");
     player.WaitUntil([] { return manager().isReady(); });
     EXPECT_EQ(Shown(kMiddle, "Health"), "1/10");
+    player.Tap("Hud/Back");
+    EXPECT_EQ(UIManager::GetNormalUICount(), 1);
+    player.Click("BackWindow.ClickCancel");
+    player.WaitUntil([] { return manager().isReady(); });
 
     Tap(kWest);
     EXPECT_NEAR(SecondsUntil([] { return scene::name() == "GameOver"; }), 3.25, kAFrameOrTwo);
