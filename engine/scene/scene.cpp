@@ -32,6 +32,10 @@ bool isLoadPending() {
     return World::instance().isLoadPending();
 }
 
+Callback<void()>& onLeaving() {
+    return World::instance().onLeaving();
+}
+
 const SceneObject::List& roots() {
     return World::instance().roots();
 }

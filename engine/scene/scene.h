@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/callback.h"
 #include "engine/scene/scene_object.h"
 
 namespace tamberlode::scene {
@@ -19,6 +20,10 @@ void Load(std::string_view name);
 
 // True from a request until the end of its frame.
 bool isLoadPending();
+
+// Called as a load takes effect, while the scene that is left still stands. What it destroys goes
+// with that scene, in the same frame.
+Callback<void()>& onLeaving();
 
 const SceneObject::List& roots();
 

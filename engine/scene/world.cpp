@@ -243,6 +243,8 @@ void World::LoadRequested() {
     // Copied first, so that a scene with bad data leaves the present one standing.
     const std::unique_ptr<SceneObject> contents =
         CopyDetached(std::exchange(_nextScene, nullptr)->root());
+    Guard("leaving a scene", _onLeaving);
+    DestroyDue();
     DestroyRoots(false);
     _sceneName = name;
     for (const auto& root : contents->_children) root->_parent = nullptr;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/callback.h"
 #include "engine/scene/scene_object.h"
 
 namespace tamberlode {
@@ -43,6 +44,8 @@ public:
     void DestroyNow(Component& component);
 
     void RequestLoad(std::string name, std::shared_ptr<Template> contents);
+    // Told as a load takes effect, before the leaving roots are destroyed.
+    Callback<void()>& onLeaving() { return _onLeaving; }
 
     const std::string& sceneName() const { return _sceneName; }
     bool isLoadPending() const { return _nextScene != nullptr; }
@@ -81,6 +84,7 @@ private:
     std::string _sceneName;
     std::string _nextSceneName;
     std::shared_ptr<Template> _nextScene;
+    Callback<void()> _onLeaving;
 };
 
 }  // namespace tamberlode

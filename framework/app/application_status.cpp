@@ -11,6 +11,8 @@ Routine IApplicationStatus::InChangeScene(ChangSceneFinish handle) {
 
 UIWindowBase& IApplicationStatus::OpenUI(const std::string& name) {
     UIWindowBase& window = UIManager::OpenUIWindow(name);
+    // It is the status's, and goes when the status is left.
+    window.KeepAcrossScenes();
     Remember(window);
     return window;
 }

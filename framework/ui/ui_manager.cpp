@@ -34,6 +34,9 @@ void UIManager::Init() {
     SetUIManager(*object);
     recorded.stacks = object->GetComponent<tamberlode::UIStackManager>();
     recorded.eventSystem = object->GetComponentInChildren<tamberlode::EventSystem>();
+    // Init may run again, and the windows must be closed once.
+    scene::onLeaving() -= &CloseSceneWindows;
+    scene::onLeaving() += &CloseSceneWindows;
 }
 
 void UIManager::SetUIManager(SceneObject& object) {
@@ -134,6 +137,14 @@ void UIManager::CloseLastUI(UIType type) {
 void UIManager::CloseAllUI(bool isPlayerAnim) {
     for (const Ref<UIWindowBase>& window : OpenWindows()) {
         if (window && GetIsExits(*window)) CloseUIWindow(window, isPlayerAnim);
+    }
+}
+
+void UIManager::CloseSceneWindows() {
+    for (const Ref<UIWindowBase>& window : OpenWindows()) {
+        if (window && GetIsExits(*window) && !window->isKeptAcrossScenes()) {
+            CloseUIWindow(window, false);
+        }
     }
 }
 

@@ -4,8 +4,10 @@
 //     UIManager::CloseUIWindow(shop);
 //
 // The first scene holds a root object "UIManager" with a UILayerManager, a UIStackManager and a
-// UIAnimManager, and an EventSystem on or below it. It outlives scene loads, and so do the windows,
-// whether open, hidden, opening or closing.
+// UIAnimManager, and an EventSystem on or below it. It outlives scene loads. A load closes, without
+// animation, every window then open, hidden or opening that is not kept across scenes: a window
+// left from a scene would block the next. Toasts and a status's windows are kept; a window that is
+// closing finishes.
 //
 // Every open makes a new window from the template of that name, and every close destroys it. What a
 // window's own operations throw is logged as an error, and the open or close goes on.
@@ -131,6 +133,7 @@ private:
     static Windows OpenWindows();
     static UIWindowBase& RequireUI(const std::string& name);
     static void TearDown(UIWindowBase& window);
+    static void CloseSceneWindows();
     // For a window whose object is being destroyed, perhaps behind the manager's back.
     static void Forget(UIWindowBase& window);
 

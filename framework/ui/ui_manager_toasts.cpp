@@ -21,6 +21,8 @@ UIWindowBase* UIManager::CloseMessage() {
         ToastWindow::isMessageShowing = true;
         try {
             toast = &OpenUIWindow(ClassName<ToastWindow>(), {}, next);
+            // A toast finishes its own sequence, whatever scene it was asked for in.
+            toast->KeepAcrossScenes();
         } catch (const std::exception&) {
             failure = std::current_exception();
         }

@@ -4,7 +4,9 @@
 //   opening   OnInit, Show, OnOpen, EnterAnim, OnCompleteEnterAnim
 //   closing   ExitAnim, OnCompleteExitAnim, OnClose, OnUIDestroy (the first two only if animated)
 //
-// A window outlives scene loads, so it holds only Refs and owned callbacks into a scene. From the
+// A window belongs to the scene that it was opened in, and is closed without its exit animation
+// when that scene is left, unless it is kept across scenes. One that is closing by then, and one so
+// kept, outlive the scene, so a window holds only Refs and owned callbacks into a scene. From the
 // moment that it begins to close, its controls are deaf, though they still swallow taps.
 #pragma once
 
@@ -35,6 +37,9 @@ public:
     Ref<Animator> animator;
 
     bool isClosing() const { return _isClosing; }
+    // For a window that belongs to no scene, such as a toast or a status's window.
+    void KeepAcrossScenes() { _isKept = true; }
+    bool isKeptAcrossScenes() const { return _isKept; }
 
     void Refresh(const Args& args = {});
 
@@ -64,6 +69,7 @@ private:
 
     bool _isClosing = false;
     bool _isTornDown = false;
+    bool _isKept = false;
 
     DESCRIBE(UIWindowBase, UIBase, cameraKey, m_UIType, windowStatus, m_bgMask, m_uiRoot, animator)
 };

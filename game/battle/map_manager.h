@@ -19,6 +19,8 @@ public:
 
     // Whether the next frame would take input.
     bool isReady() const;
+    // From the blow that fells the hero until a revive, and for good once the board folds.
+    bool isRunEnding() const { return _herobusy || _folding; }
 
     // A finger counts for as long as it is down, the mouse only as it goes down.
     static std::optional<Vector2> GetTouch();
@@ -60,9 +62,10 @@ private:
     bool _herobusy = false;   // the hero has fallen
     bool _enemybusy = false;  // a fight, until its loot lies there
     bool _anybusy = false;    // a step, a chest or the death sequence
+    bool _folding = false;    // the death sequence has begun
 
     DESCRIBE(MapManager, Component, _mapInitializer, _combatEngine, _movementEngine, _up, _down,
-             _left, _right, Touchcd, _herobusy, _enemybusy, _anybusy)
+             _left, _right, Touchcd, _herobusy, _enemybusy, _anybusy, _folding)
 };
 
 }  // namespace tamberlode

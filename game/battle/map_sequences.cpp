@@ -76,6 +76,7 @@ Routine MapManager::LootSequence(Ref<Card> card) {
 
 Routine MapManager::DeathSequence() {
     _anybusy = true;
+    _folding = true;
     co_await kMourning;
 
     for (std::size_t i = 0; i < CardRepository::Instance().GetCards().size(); ++i) {

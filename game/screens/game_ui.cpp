@@ -1,12 +1,25 @@
 #include "game/screens/game_ui.h"
 
+#include "engine/scene/scene.h"
 #include "game/battle/battle_temp_repository.h"
+#include "game/battle/map_manager.h"
 #include "game/fx/flash.h"
 #include "game/screens/back_window.h"
 #include "game/screens/character_window.h"
 #include "game/screens/game_shop.h"
 
 namespace tamberlode {
+namespace {
+
+// Once the run's end has begun, its windows have nothing left to act on.
+template <class Window>
+void OpenWhileTheRunGoesOn() {
+    const MapManager* board = scene::FindComponent<MapManager>();
+    if (board && board->isRunEnding()) return;
+    UIManager::OpenUIWindow<Window>();
+}
+
+}  // namespace
 
 void GameUI::Start() {
     BattleTempData& run = currentRun();
@@ -34,15 +47,15 @@ void GameUI::CoinChange(int coin) {
 }
 
 void GameUI::ClickCharacter() {
-    UIManager::OpenUIWindow<GameCharacterWindow>();
+    OpenWhileTheRunGoesOn<GameCharacterWindow>();
 }
 
 void GameUI::ClickGameShop() {
-    UIManager::OpenUIWindow<GameShopWindow>();
+    OpenWhileTheRunGoesOn<GameShopWindow>();
 }
 
 void GameUI::CliclBack() {
-    UIManager::OpenUIWindow<BackWindow>();
+    OpenWhileTheRunGoesOn<BackWindow>();
 }
 
 }  // namespace tamberlode

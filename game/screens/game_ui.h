@@ -1,4 +1,5 @@
-// What surrounds the board: the run's stars and coins, and the buttons that open its windows.
+// What surrounds the board: the run's stars and coins, and the buttons that open its windows. Once
+// the run's end has begun, the buttons open nothing.
 #pragma once
 
 #include "engine/ui/text.h"

@@ -57,7 +57,7 @@ void PlayUntilTheThiefIsInReach(Adventurer& player) {
     int coins = 0;
     for (int run = 0; run < kMostRuns; ++run) {
         const int score = FallTwiceAndDoubleTheCoins(player);
-        EXPECT_EQ(player.TextOf("Best"), Format("Best so far: {0}", best));
+        EXPECT_EQ(player.TextOf("Best"), Format("Previous best: {0}", best));
         EXPECT_EQ(player.Saved("coins"), coins);
         best = std::max(best, score);
         coins += 2 * score;

@@ -214,6 +214,29 @@ TEST(SceneLoad, EndsAllThatIsPendingExceptOnKeptObjects) {
     EXPECT_EQ(story, "kept kept kept ");
 }
 
+TEST(SceneLoad, TellsItsListenersWhileTheLeftSceneStandsAndTakesWhatTheyDestroy) {
+    const LogSpy spy;
+    AddScene("Broken", R"([{"name": "a", "components": {"Nothing": null}}])");
+    AddScene("Next", "[]");
+    const Ref<SceneObject> left = SceneObject::Create("left");
+    SceneObject& kept = SceneObject::Create("kept");
+    kept.KeepAcrossScenes();
+    const Ref<SceneObject> doomed = SceneObject::Create("doomed", &kept);
+    scene::onLeaving() += [left, doomed] {
+        story += left ? "standing " : "gone ";
+        Destroy(*doomed);
+    };
+
+    scene::Load("Broken");
+    RunFrames(1);
+    EXPECT_EQ(TakeStory(), "");
+    scene::Load("Next");
+    RunFrames(1);
+    EXPECT_EQ(TakeStory(), "standing ");
+    EXPECT_FALSE(doomed);
+    EXPECT_THAT(spy.problems(), ElementsAre(testing::HasSubstr("Nothing")));
+}
+
 TEST(SceneLoad, AnUnknownOrBrokenSceneLeavesThePresentOne) {
     const LogSpy spy;
     const Ref<SceneObject> present = SceneObject::Create("present");

@@ -49,6 +49,7 @@ TEST(Application, BootsSwitchesStatusStacksWindowsQueuesToastsAndHearsFromAVideo
     });
     scene::Load("Garden");
     player.Step(1);
+    EXPECT_TRUE(first->isRunning());
     EXPECT_EQ(player.TextOf("ToastWindow"), "Loading");
     player.Step(1);
     EXPECT_EQ(player.TextOf("ToastWindow"), "Watched");

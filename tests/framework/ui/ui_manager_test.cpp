@@ -147,10 +147,12 @@ TEST(Windows, OpenAndGoWhateverStepThrows) {
     }
 }
 
-TEST(Windows, CarryOnThroughASceneLoadInEveryState) {
+TEST(Windows, GoWithTheSceneThatOpenedThemUnlessKeptOrClosingAlready) {
     SamplePlayer player;
     const auto hidden = Open();
     const auto closing = Open();
+    const auto kept = Open("Hud");
+    kept->KeepAcrossScenes();
     const auto open = Open("Hud");
     player.Step(1);
     const auto opening = Open("Notice");
@@ -158,17 +160,22 @@ TEST(Windows, CarryOnThroughASceneLoadInEveryState) {
     UIManager::CloseUIWindow(closing, true, {&caller, [](SceneObject&, UIWindowBase&, const Args&) {
                                                  ADD_FAILURE() << "The caller went with its scene";
                                              }});
+    journal::Take();
 
     scene::Load("Garden");
-    player.Step(1);
+    player.Step(Driver::kFrameTime);
 
+    for (const auto& window : {hidden, open, opening}) EXPECT_FALSE(window);
+    EXPECT_THAT(journal::Take(), ElementsAre("OnClose", "OnUIDestroy", "OnClose", "OnUIDestroy",
+                                             "OnClose", "OnUIDestroy"));
+    EXPECT_TRUE(closing);
+    EXPECT_EQ(UIManager::GetNormalUICount(), 1);
+    player.Step(1);
     EXPECT_FALSE(closing);
-    for (const auto& window : {hidden, open, opening}) {
-        EXPECT_TRUE(window->isRunning());
-        EXPECT_EQ(window->windowStatus, WindowStatus::Open);
-    }
-    player.Tap("Notice/Pay");
-    EXPECT_THAT(journal::Take(), Contains("paid by Notice0"));
+    EXPECT_EQ(UIManager::GetNormalUICount(), 0);
+    EXPECT_EQ(kept->windowStatus, WindowStatus::Open);
+    player.Tap("Hud/Pay");
+    EXPECT_THAT(journal::Take(), Contains("paid by Hud0"));
 }
 
 TEST(Windows, GetFreeIdsAndAreFoundByThem) {

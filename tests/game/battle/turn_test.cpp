@@ -1,5 +1,6 @@
 #include "engine/scene/screen.h"
 #include "framework/ui/ui_manager.h"
+#include "game/screens/back_window.h"
 #include "game/screens/re_life_window.h"
 #include "tests/game/battle/board.h"
 #include "tests/support/near.h"
@@ -141,9 +142,33 @@ TEST_F(Turn, AFallenHeroIsOfferedOneReviveAndThenTheRunEnds) {
     player.Click("ReLifeWindow.ClickAddOneHealth");
     player.WaitUntil([] { return manager().isReady(); });
     EXPECT_EQ(Shown(kMiddle, "Health"), "1/10");
+    player.Tap("Hud/Back");
+    EXPECT_EQ(UIManager::GetNormalUICount(), 1);
+    player.Click("BackWindow.ClickCancel");
+    player.WaitUntil([] { return manager().isReady(); });
 
     Tap(kWest);
     EXPECT_NEAR(SecondsUntil([] { return scene::name() == "GameOver"; }), 3.25, kAFrameOrTwo);
+}
+
+TEST_F(Turn, AFallenHeroOpensNothingFromTheHudAndNoWindowFollowsIntoGameOver) {
+    Begin();
+    PutEnemy(kEast, 50, 50);
+    Tap(kEast);
+    player.Tap("Hud/Back");
+    player.WaitFor("ReLifeWindow");
+    EXPECT_EQ(UIManager::GetNormalUICount(), 1);
+    player.Click("ReLifeWindow.CloseWindow");
+    player.Step(1);
+    player.Tap("Hud/Back");
+    player.Tap("Hud/LevelUp");
+    EXPECT_EQ(UIManager::GetNormalUICount(), 0);
+
+    UIManager::OpenUIWindow<BackWindow>();
+    player.WaitForScene("GameOver");
+    EXPECT_EQ(UIManager::GetNormalUICount(), 0);
+    player.Tap("Buttons/Menu");
+    player.WaitForScene("Menu");
 }
 
 TEST_F(Turn, CellsWithoutACardStayEmptyAndAStrandedHeroEndsTheRun) {

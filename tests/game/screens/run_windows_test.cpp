@@ -170,7 +170,7 @@ TEST(GameOver, ShowsTheOldBestAndOnlyItsButtonsEndTheRun) {
     player.DieWith(70);
     EXPECT_EQ(player.TextOf("Result/Coins"), "70");
     EXPECT_EQ(player.TextOf("Bonus"), "70");
-    EXPECT_EQ(player.TextOf("Best"), "Best so far: 25");
+    EXPECT_EQ(player.TextOf("Best"), "Previous best: 25");
     player.Hammer("Double");
     EXPECT_EQ(player.TextOf("Double"), "Coins doubled!");
     EXPECT_THAT(player.Reported("InitiateCoinIncentiveAd"), ElementsAre("1"));
@@ -181,7 +181,7 @@ TEST(GameOver, ShowsTheOldBestAndOnlyItsButtonsEndTheRun) {
     player.Choose("Again");
     EXPECT_EQ(player.Events("PlayGame").back().Dump(), R"({"hero":"0","coins":140,"diamend":0})");
     player.DieWith(5);
-    EXPECT_EQ(player.TextOf("Best"), "Best so far: 70");
+    EXPECT_EQ(player.TextOf("Best"), "Previous best: 70");
     player.Hammer("Buttons/Menu");
     EXPECT_EQ(player.Saved("coins"), 145);
     EXPECT_EQ(player.Events("BattleEnd").size(), 2u);
