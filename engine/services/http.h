@@ -5,8 +5,8 @@
 //
 // Letting go of a request cancels it. An address begins with "http://", "https://" or, for a GET,
 // "file://"; any other fails at once. Certificates are verified, no credentials or cookies are
-// added. A request that outlasts the time-out of the settings fails, and so does one whose server
-// sends more than their limit: it stops there, and keeps nothing.
+// added. A request fails when it outlasts the time-out of the settings, and when its server sends
+// more than their size limit: it stops there, and keeps nothing.
 #pragma once
 
 #include <memory>

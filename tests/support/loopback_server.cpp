@@ -75,7 +75,8 @@ struct LoopbackServer::State {
                 [send](auto, auto, httplib::DataSink& sink) { return send(sink); });
         }
         response.set_chunked_content_provider("text/plain", [send](auto, httplib::DataSink& sink) {
-            if (send(sink)) sink.done();
+            if (!send(sink)) return false;
+            sink.done();
             return true;
         });
     }
