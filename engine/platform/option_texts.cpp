@@ -3,6 +3,9 @@
 #include <charconv>
 
 #include "engine/core/errors.h"
+#include "engine/core/text.h"
+#include "engine/services/application.h"
+#include "engine/services/device.h"
 
 namespace tamberlode {
 
@@ -20,6 +23,19 @@ LaunchMode ParseLaunchMode(std::string_view text) {
     if (text == "release") return LaunchMode::Release;
     if (text == "developing") return LaunchMode::Developing;
     throw ParseError("the mode is \"release\" or \"developing\"");
+}
+
+std::string ParseLanguage(std::string_view text) {
+    const std::string name = ToLower(device::LanguageName(text));
+    std::vector<std::string> choices;
+    for (const std::string_view language : application::kLanguages) {
+        if (ToLower(language) == name) return std::string(language);
+        choices.emplace_back(language);
+    }
+    const std::string last = choices.back();
+    choices.pop_back();
+    throw ParseError(
+        Format("the language is {0} or {1}, or a locale such as zh_CN", Join(choices, ", "), last));
 }
 
 }  // namespace tamberlode

@@ -2,6 +2,7 @@
 // what was expected.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/services/launch.h"
@@ -10,5 +11,8 @@ namespace tamberlode {
 
 std::uint64_t ParseSeed(std::string_view text);
 LaunchMode ParseLaunchMode(std::string_view text);
+// One of the application's languages, by its name or a locale of it, in any case: "english" and
+// "zh_CN.UTF-8" give "English" and "Chinese".
+std::string ParseLanguage(std::string_view text);
 
 }  // namespace tamberlode

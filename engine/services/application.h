@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/describe.h"
 
@@ -28,6 +29,8 @@ inline constexpr char kProductName[] = "Tamberlode";
 inline constexpr char kIdentifier[] = "game.tamberlode";
 // Built from source and run in place, not installed by a store.
 inline constexpr char kInstallMode[] = "DeveloperBuild";
+// Those that the game is written in, named as device::LanguageName names them.
+inline constexpr std::string_view kLanguages[] = {"English", "Chinese"};
 
 std::string version();
 RuntimePlatform platform();

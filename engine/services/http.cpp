@@ -35,6 +35,10 @@ std::string FormEscaped(std::string_view text) {
     return escaped;
 }
 
+HttpLimits LimitsInForce() {
+    return {settings().requestTimeout, settings().replySizeLimit};
+}
+
 // The outcome of a request that needs no server, or cannot reach one.
 std::optional<HttpRequest> AnswerAtOnce(const HttpMessage& message) {
     HttpRequest request;
@@ -56,7 +60,7 @@ std::optional<HttpRequest> AnswerAtOnce(const HttpMessage& message) {
 
 std::shared_ptr<const HttpRequest> Send(const HttpMessage& message) {
     auto request = std::make_shared<HttpRequest>(AnswerAtOnce(message).value_or(HttpRequest()));
-    if (!request->done) backend()->Begin(message, settings().requestTimeout, request);
+    if (!request->done) backend()->Begin(message, LimitsInForce(), request);
     return request;
 }
 
@@ -75,7 +79,11 @@ void HttpRequest::Fail(std::string reason) {
     error = reason.empty() ? "The request failed" : std::move(reason);
 }
 
-HttpRequest HttpBackend::SendAndWait(const HttpMessage&, float) {
+void HttpRequest::FailTooLong(std::size_t limit) {
+    Fail(Format("The reply is longer than {0} bytes", limit));
+}
+
+HttpRequest HttpBackend::SendAndWait(const HttpMessage&, const HttpLimits&) {
     HttpRequest request;
     request.Fail("This platform cannot wait for a request");
     return request;
@@ -105,7 +113,7 @@ std::shared_ptr<const HttpRequest> PostForm(const std::string& url, const Form& 
 
 HttpRequest SendAndWait(const HttpMessage& message) {
     if (auto request = AnswerAtOnce(message)) return *std::move(request);
-    return backend()->SendAndWait(message, settings().requestTimeout);
+    return backend()->SendAndWait(message, LimitsInForce());
 }
 
 void SetBackend(std::shared_ptr<HttpBackend> replacement) {

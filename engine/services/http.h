@@ -5,7 +5,8 @@
 //
 // Letting go of a request cancels it. An address begins with "http://", "https://" or, for a GET,
 // "file://"; any other fails at once. Certificates are verified, no credentials or cookies are
-// added, and a request that outlasts the time-out of the settings fails.
+// added. A request fails when it outlasts the time-out of the settings, and when its server sends
+// more than their size limit: it stops there, and keeps nothing.
 #pragma once
 
 #include <memory>
@@ -35,6 +36,7 @@ struct HttpRequest {
     // For back ends: each makes it done.
     void Finish(int replyStatus, std::string replyBody);
     void Fail(std::string reason);
+    void FailTooLong(std::size_t limit);
 };
 
 namespace http {

@@ -7,13 +7,19 @@
 
 namespace tamberlode {
 
+// A reply longer than `replySize` bytes stops as soon as it passes that, and fails the request.
+struct HttpLimits {
+    float timeout = 0;  // seconds
+    std::size_t replySize = 0;
+};
+
 class HttpBackend {
 public:
     virtual ~HttpBackend() = default;
 
     // Returns at once. Progress and the outcome are written into the request on the main thread,
-    // for as long as anybody holds it. The time-out is in seconds.
-    virtual void Begin(const HttpMessage& message, float timeout,
+    // for as long as anybody holds it.
+    virtual void Begin(const HttpMessage& message, const HttpLimits& limits,
                        std::weak_ptr<HttpRequest> request) = 0;
 
     // Once a frame, before any component runs.
@@ -23,7 +29,7 @@ public:
     virtual void Stop() {}
 
     // From any thread. Fails on a platform that has none.
-    virtual HttpRequest SendAndWait(const HttpMessage& message, float timeout);
+    virtual HttpRequest SendAndWait(const HttpMessage& message, const HttpLimits& limits);
 };
 
 namespace http {

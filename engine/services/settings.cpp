@@ -10,6 +10,9 @@ namespace {
 
 constexpr float kShortestTimeout = 0.01f;
 constexpr float kLongestTimeout = 3600;
+// A limit of 0 would refuse every reply with a body, and a browser holds a few gigabytes at most.
+constexpr std::size_t kSmallestReplyLimit = 1;
+constexpr std::size_t kLargestReplyLimit = 1024 * 1024 * 1024;
 
 }  // namespace
 
@@ -24,6 +27,10 @@ Settings Settings::FromJsonText(std::string_view text) {
     if (!(read.requestTimeout >= kShortestTimeout && read.requestTimeout <= kLongestTimeout)) {
         throw ParseError(Format("requestTimeout: expected {0} to {1} seconds", kShortestTimeout,
                                 kLongestTimeout));
+    }
+    if (read.replySizeLimit < kSmallestReplyLimit || read.replySizeLimit > kLargestReplyLimit) {
+        throw ParseError(Format("replySizeLimit: expected {0} to {1} bytes", kSmallestReplyLimit,
+                                kLargestReplyLimit));
     }
     return read;
 }

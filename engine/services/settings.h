@@ -2,6 +2,7 @@
 // JSON; what it leaves out keeps the value given here, which is all that the stand-ins need.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/core/describe.h"
@@ -39,6 +40,8 @@ struct Settings {
     std::string webService;
     // The seconds that a request may take in all.
     float requestTimeout = 30;
+    // The bytes of a reply that a request keeps at most. A longer reply fails the request.
+    std::size_t replySizeLimit = 1024 * 1024;
     std::string analyticsAppId = "00000000000000000000000000000000";
     AdNetworkSettings adNetwork;
     MediatedAdSettings mediatedAds;
@@ -48,8 +51,8 @@ struct Settings {
     static Settings FromJsonText(std::string_view text);
     static Settings Read(const std::string& path);
 
-    DESCRIBE(Settings, void, webService, requestTimeout, analyticsAppId, adNetwork, mediatedAds,
-             videoAds)
+    DESCRIBE(Settings, void, webService, requestTimeout, replySizeLimit, analyticsAppId, adNetwork,
+             mediatedAds, videoAds)
 };
 
 // Those in force.

@@ -70,6 +70,7 @@ void FeedSettings(const std::string& input) {
     Settings read;
     if (!Accepts([&] { read = Settings::FromJsonText(input); })) return;
     Demand(read.requestTimeout > 0, "A request has some time");
+    Demand(read.replySizeLimit > 0, "A reply may have a body");
     Demand(JsonOf(Settings::FromJsonText(JsonOf(read))) == JsonOf(read), "Settings read back");
 }
 

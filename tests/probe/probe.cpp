@@ -75,7 +75,8 @@ private:
     Routine Post() {
         const auto request = http::PostForm(settings().webService + "/echo", {{"word", "a b"}});
         co_await WaitUntilDone(request);
-        Tell("reply {0} {1}", request->status, request->failed() ? "failed" : request->body);
+        Tell("reply {0} {1}", request->status,
+             request->failed() ? "failed: " + request->error : request->body);
     }
 
     void Paused(bool paused) override { Tell(paused ? "paused" : "resumed"); }

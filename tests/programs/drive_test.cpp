@@ -55,6 +55,18 @@ TEST(Drive, AnswersEachLineAndQuitsAsThePlayerWould) {
     EXPECT_EQ(ObjectNamed(Json::Parse(drive("tree").at(0)), "Count")["text"], "1");
 }
 
+TEST(Drive, ALanguageMayBeNamedInAnyCaseOrByALocale) {
+    const TempFolder data;
+    for (const auto& [given, name] :
+         {std::pair{"english", "English"}, {"zh_CN.UTF-8", "Chinese"}}) {
+        ChildProcess program(
+            {PROBE_FOLDER "/probe-drive", "--data-dir", data.path(), "--language", given},
+            "quit\n");
+        EXPECT_EQ(program.Wait(), 0) << given;
+        EXPECT_THAT(program.errors(), HasSubstr(Format("in {0}", name))) << given;
+    }
+}
+
 TEST(Drive, TheTreeTellsWhatIsWhere) {
     Player player(kProbe);
     const Json tree = AnswerCommand(player, "tree");

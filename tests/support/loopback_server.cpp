@@ -57,16 +57,28 @@ struct LoopbackServer::State {
         received.push_back(Describe(request));
         const Reply reply = replies.contains(request.path) ? replies[request.path] : Reply{404};
         response.status = reply.status;
-        if (reply.holdAfter >= reply.body.size())
+        if (reply.holdAfter >= reply.body.size() && !reply.chunked) {
             return response.set_content(reply.body, "text/plain");
-        response.set_content_provider(reply.body.size(), "text/plain",
-                                      [this, reply](auto, auto, httplib::DataSink& sink) {
-                                          sink.write(reply.body.data(), reply.holdAfter);
-                                          std::unique_lock waiting(lock);
-                                          onRelease.wait(waiting, [this] { return released; });
-                                          return sink.write(reply.body.data() + reply.holdAfter,
-                                                            reply.body.size() - reply.holdAfter);
-                                      });
+        }
+        const auto send = [this, reply](httplib::DataSink& sink) {
+            const std::string_view body = reply.body;
+            const std::string_view first = body.substr(0, reply.holdAfter);
+            if (!first.empty() && !sink.write(first.data(), first.size())) return false;
+            if (first.size() == body.size()) return true;
+            std::unique_lock waiting(lock);
+            onRelease.wait(waiting, [this] { return released; });
+            return sink.write(body.data() + first.size(), body.size() - first.size());
+        };
+        if (!reply.chunked) {
+            return response.set_content_provider(
+                reply.body.size(), "text/plain",
+                [send](auto, auto, httplib::DataSink& sink) { return send(sink); });
+        }
+        response.set_chunked_content_provider("text/plain", [send](auto, httplib::DataSink& sink) {
+            if (!send(sink)) return false;
+            sink.done();
+            return true;
+        });
     }
 
     std::unique_ptr<httplib::Server> server;

@@ -16,6 +16,8 @@ public:
         std::string body;
         // The server stops after this many bytes of the body, until Release.
         std::size_t holdAfter = std::string::npos;
+        // In chunks, with no length told beforehand.
+        bool chunked = false;
     };
 
     struct Part {

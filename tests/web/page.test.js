@@ -160,6 +160,8 @@ test('the language is the browser\'s, and the query may set it and the mode', as
   await phone.hears('started at 0 in English, developing');
   await phone.visit(site, '?seed=x');
   assert.match(await message(phone), /无法.*\n.*seed/);
+  await phone.visit(site, '?language=klingon');
+  assert.match(await message(phone), /cannot start.*\n.*English or Chinese/);
 });
 
 test('requests go to the address in the site\'s settings, never to one in the query', async (t) => {
@@ -171,8 +173,11 @@ test('requests go to the address in the site\'s settings, never to one in the qu
     ['reply 503 failed', (route) => route.fulfill({headers, status: 503})],
     ['reply 0 failed', (route) => route.abort()],
     ['reply 0 failed', () => {}],
+    [`reply 200 ${'x'.repeat(100)}`, (route) => route.fulfill({headers, body: 'x'.repeat(100)})],
+    ['reply 0 failed: The reply is longer than 100 bytes',
+      (route) => route.fulfill({headers, body: 'x'.repeat(101)})],
   ];
-  const json = {webService: 'http://service.test', requestTimeout: 2};
+  const json = {webService: 'http://service.test', requestTimeout: 2, replySizeLimit: 100};
   await page.route('**/settings.json', (route) => route.fulfill({json}));
   await phone.open(site, '?webService=http://elsewhere.test&settings=elsewhere.json');
   for (const [reply, answer] of answers) {

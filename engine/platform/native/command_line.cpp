@@ -47,8 +47,8 @@ void AddSharedOptions(CLI::App& parser, LaunchOptions& options) {
         [&](const std::string& text) { options.dataFolder = GivenPath(text); });
     add("--seed", "N", "The same seed and inputs give the same run",
         [&](const std::string& text) { options.seed = ParseSeed(text); });
-    add("--language", "NAME", "Such as English or Chinese (default: the locale's)",
-        [&](const std::string& text) { options.language = text; });
+    add("--language", "NAME", "English or Chinese, or a locale (default: the locale's)",
+        [&](const std::string& text) { options.language = ParseLanguage(text); });
     add("--size", "WxH", "The size of the screen",
         [&](const std::string& text) { ReadSize(text, options); });
     add("--mode", "MODE", "release (the default) or developing",

@@ -16,7 +16,7 @@ constexpr char kQuitting[] = "The program is quitting";
 // What the two sides share of one request, under the back end's lock.
 struct Job {
     HttpMessage message;
-    float timeout = 0;
+    HttpLimits limits;
     HttpRequest state;
     bool cancelled = false;
 };
@@ -25,9 +25,9 @@ class CurlBackend final : public HttpBackend {
 public:
     ~CurlBackend() override { Stop(); }
 
-    void Begin(const HttpMessage& message, float timeout,
+    void Begin(const HttpMessage& message, const HttpLimits& limits,
                std::weak_ptr<HttpRequest> request) override {
-        _watched.push_back({Submit(message, timeout), std::move(request)});
+        _watched.push_back({Submit(message, limits), std::move(request)});
     }
 
     void Step() override {
@@ -54,8 +54,8 @@ public:
         if (_thread.joinable()) _thread.join();
     }
 
-    HttpRequest SendAndWait(const HttpMessage& message, float timeout) override {
-        const std::shared_ptr<Job> job = Submit(message, timeout);
+    HttpRequest SendAndWait(const HttpMessage& message, const HttpLimits& limits) override {
+        const std::shared_ptr<Job> job = Submit(message, limits);
         std::unique_lock lock(_lock);
         _concluded.wait(lock, [&] { return job->state.done; });
         return std::move(job->state);
@@ -69,14 +69,14 @@ private:
 
     struct Running {
         Running(CURLM* multi, std::shared_ptr<Job> taken)
-            : job(std::move(taken)), transfer(multi, job->message, job->timeout) {}
+            : job(std::move(taken)), transfer(multi, job->message, job->limits) {}
 
         std::shared_ptr<Job> job;
         CurlTransfer transfer;
     };
 
-    std::shared_ptr<Job> Submit(const HttpMessage& message, float timeout) {
-        auto job = std::make_shared<Job>(Job{message, timeout});
+    std::shared_ptr<Job> Submit(const HttpMessage& message, const HttpLimits& limits) {
+        auto job = std::make_shared<Job>(Job{message, limits});
         const std::lock_guard lock(_lock);
         if (_stopped) {
             job->state.Fail(kQuitting);

@@ -9,8 +9,8 @@ constexpr long kMaxRedirects = 8;
 
 }  // namespace
 
-CurlTransfer::CurlTransfer(CURLM* multi, const HttpMessage& message, float timeout)
-    : _multi(multi), _handle(multi ? curl_easy_init() : nullptr) {
+CurlTransfer::CurlTransfer(CURLM* multi, const HttpMessage& message, const HttpLimits& limits)
+    : _multi(multi), _handle(multi ? curl_easy_init() : nullptr), _longestBody(limits.replySize) {
     if (!_handle) return;
     const auto set = [this](CURLoption option, auto value) {
         curl_easy_setopt(_handle, option, value);
@@ -21,12 +21,12 @@ CurlTransfer::CurlTransfer(CURLM* multi, const HttpMessage& message, float timeo
     set(CURLOPT_MAXREDIRS, kMaxRedirects);
     set(CURLOPT_SSL_VERIFYPEER, 1L);
     set(CURLOPT_SSL_VERIFYHOST, 2L);
-    set(CURLOPT_TIMEOUT_MS, std::max<long>(1, Truncate(timeout * 1000)));
+    set(CURLOPT_TIMEOUT_MS, std::max<long>(1, Truncate(limits.timeout * 1000)));
     set(CURLOPT_NOSIGNAL, 1L);
     // Otherwise a transfer that is dropped or timed out waits for its name to be resolved.
     set(CURLOPT_QUICK_EXIT, 1L);
     set(CURLOPT_WRITEFUNCTION, &Receive);
-    set(CURLOPT_WRITEDATA, &_body);
+    set(CURLOPT_WRITEDATA, this);
 
     if (message.body) {
         _headers = curl_slist_append(_headers, ("Content-Type: " + message.contentType).c_str());
@@ -53,6 +53,7 @@ float CurlTransfer::progress() const {
 }
 
 void CurlTransfer::Conclude(CURLcode result, HttpRequest& request) {
+    if (_tooLong) return request.FailTooLong(_longestBody);
     if (result != CURLE_OK) return request.Fail(curl_easy_strerror(result));
     long status = 0;
     curl_easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &status);
@@ -60,9 +61,15 @@ void CurlTransfer::Conclude(CURLcode result, HttpRequest& request) {
 }
 
 std::size_t CurlTransfer::Receive(char* bytes, std::size_t, std::size_t count,
-                                  void* body) noexcept {
+                                  void* self) noexcept {
+    CurlTransfer& transfer = *static_cast<CurlTransfer*>(self);
+    // Taking less than was given stops the transfer.
+    if (count > transfer._longestBody - transfer._body.size()) {
+        transfer._tooLong = true;
+        return 0;
+    }
     try {
-        static_cast<std::string*>(body)->append(bytes, count);
+        transfer._body.append(bytes, count);
         return count;
     } catch (const std::bad_alloc&) {
         return 0;

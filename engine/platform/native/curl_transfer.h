@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "engine/services/http.h"
+#include "engine/services/http_backend.h"
 
 namespace tamberlode {
 
 class CurlTransfer {
 public:
-    CurlTransfer(CURLM* multi, const HttpMessage& message, float timeout);
+    CurlTransfer(CURLM* multi, const HttpMessage& message, const HttpLimits& limits);
     CurlTransfer(const CurlTransfer&) = delete;
     ~CurlTransfer();
 
@@ -22,11 +22,13 @@ public:
     void Conclude(CURLcode result, HttpRequest& request);
 
 private:
-    static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* body) noexcept;
+    static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* self) noexcept;
 
     CURLM* _multi;
     CURL* _handle;
     curl_slist* _headers = nullptr;
+    std::size_t _longestBody;
+    bool _tooLong = false;
     std::string _body;
 };
 

@@ -15,17 +15,19 @@
 #include "engine/render/render.h"
 #include "engine/scene/input.h"
 #include "engine/scene/screen.h"
+#include "engine/services/device.h"
 
 namespace tamberlode {
 namespace {
 
-// What the page passes to `main`. The last two may be empty.
-enum Argument { kAssetFolder = 1, kDataFolder, kSettingsFile, kLanguage, kSeed, kMode };
+// What the page passes to `main`. The browser's locale is always there, and the last three are
+// those of the query, which may be empty.
+enum Argument { kAssetFolder = 1, kDataFolder, kSettingsFile, kLocale, kLanguage, kSeed, kMode };
 
 LaunchOptions OptionsFrom(char** arguments) {
     LaunchOptions options{.dataFolder = arguments[kDataFolder],
-                          .language = arguments[kLanguage],
                           .settingsFile = arguments[kSettingsFile]};
+    if (*arguments[kLanguage]) options.language = ParseLanguage(arguments[kLanguage]);
     if (*arguments[kSeed]) options.seed = ParseSeed(arguments[kSeed]);
     if (*arguments[kMode]) options.mode = ParseLaunchMode(arguments[kMode]);
     return options;
@@ -44,7 +46,9 @@ void Start(char** arguments) {
     services::Start(OptionsFrom(arguments),
                     {.platform = RuntimePlatform::WebGL,
                      .assetFolder = arguments[kAssetFolder],
-                     .device = {.model = "Browser", .graphicsDeviceName = "WebGL"},
+                     .device = {.language = device::LanguageName(arguments[kLocale]),
+                                .model = "Browser",
+                                .graphicsDeviceName = "WebGL"},
                      .http = std::make_shared<FetchBackend>(),
                      .audio = audio::Output::Device});
     MountAssets();

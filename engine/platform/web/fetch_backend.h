@@ -9,12 +9,17 @@ namespace tamberlode {
 
 class FetchBackend final : public HttpBackend {
 public:
-    void Begin(const HttpMessage& message, float timeout,
+    void Begin(const HttpMessage& message, const HttpLimits& limits,
                std::weak_ptr<HttpRequest> request) override;
     void Step() override;
 
 private:
-    std::map<int, std::weak_ptr<HttpRequest>> _underWay;
+    struct UnderWay {
+        std::weak_ptr<HttpRequest> request;
+        std::size_t longestBody = 0;
+    };
+
+    std::map<int, UnderWay> _underWay;
     int _lastId = 0;
 };
 

@@ -16,9 +16,11 @@ mergeInto(LibraryManager.library, {
   },
 
   $fetches: {},
+  // The sizes that are no size, as imports.h names them.
+  $fetchSizes: {fetching: -1, tooLong: -2},
 
-  BeginFetch__deps: ['$fetches'],
-  BeginFetch: function(id, url, contentType, body, bodySize, timeout) {
+  BeginFetch__deps: ['$fetches', '$fetchSizes'],
+  BeginFetch: function(id, url, contentType, body, bodySize, timeout, longestReply) {
     var control = new AbortController();
     var state = {control: control, progress: 0, outcome: null};
     fetches[id] = state;
@@ -36,6 +38,11 @@ mergeInto(LibraryManager.library, {
       var received = 0;
       var take = function(next) {
         if (next.done) return {status: response.status, pieces: pieces, size: received};
+        // The piece in hand is dropped, and the rest of the reply never comes.
+        if (received + next.value.length > longestReply) {
+          control.abort();
+          return {status: 0, pieces: [], size: fetchSizes.tooLong};
+        }
         pieces.push(next.value);
         received += next.value.length;
         if (size > 0) state.progress = Math.min(received / size, 1);
@@ -57,9 +64,9 @@ mergeInto(LibraryManager.library, {
     return fetches[id].progress;
   },
 
-  FetchedSize__deps: ['$fetches'],
+  FetchedSize__deps: ['$fetches', '$fetchSizes'],
   FetchedSize: function(id) {
-    return fetches[id].outcome ? fetches[id].outcome.size : -1;
+    return fetches[id].outcome ? fetches[id].outcome.size : fetchSizes.fetching;
   },
 
   TakeFetched__deps: ['$fetches'],

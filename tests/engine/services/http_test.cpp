@@ -74,6 +74,28 @@ TEST(Http, AServerThatStallsIsTimedOut) {
     EXPECT_THAT(Await(http::Get(server.address() + "/slow")).error, HasSubstr("Timeout"));
 }
 
+TEST(Http, AReplyLongerThanAMebibyteStopsThereAndFails) {
+    constexpr std::size_t kLimit = 1 << 20;
+    LoopbackServer server;
+    const std::string whole(kLimit, 'x');
+    server.Answer("/whole", {.body = whole});
+    server.Answer("/whole-in-chunks", {.body = whole, .chunked = true});
+    server.Answer("/longer", {.body = whole + "x"});
+    // Until the test ends, the server holds back the rest of the reply.
+    server.Answer("/endless", {.body = whole + "xx", .holdAfter = kLimit + 1, .chunked = true});
+
+    for (const char* path : {"/whole", "/whole-in-chunks"}) {
+        EXPECT_EQ(Await(http::Get(server.address() + path)).body, whole) << path;
+    }
+    const std::string reason = Format("longer than {0} bytes", kLimit);
+    for (const char* path : {"/longer", "/endless"}) {
+        const HttpRequest refused = Await(http::Get(server.address() + path));
+        EXPECT_THAT(refused.error, HasSubstr(reason)) << path;
+        EXPECT_TRUE(refused.body.empty()) << path;
+    }
+    EXPECT_THAT(http::SendAndWait({server.address() + "/endless"}).error, HasSubstr(reason));
+}
+
 TEST(Http, AnUntrustedCertificateIsRefused) {
     LoopbackServer server(LoopbackServer::Security::SelfSigned);
     server.Answer("/word", {.body = "secret"});

@@ -40,6 +40,8 @@ TEST(Launch, BadSettingsOrFoldersGiveAMessageThatNamesThem) {
         {R"({"webServise": ""})", "webServise"},
         {R"({"webService": "file:///etc"})", "webService"},
         {R"({"requestTimeout": 0})", "requestTimeout"},
+        {R"({"replySizeLimit": 0})", "replySizeLimit"},
+        {R"({"replySizeLimit": 1073741825})", "replySizeLimit"},
         {R"({"adNetwork": {"ready": []}})", "ready"},
     };
     for (const auto& [text, field] : cases) {

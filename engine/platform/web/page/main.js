@@ -74,8 +74,10 @@ async function start() {
   yieldToOtherTabs();
 
   layOut(game);
-  const [seed, mode] = ['seed', 'mode'].map((name) => query.get(name) ?? '');
-  game.callMain([assetFolder, dataFolder, settingsFile, language, seed, mode]);
+  // The browser's own language may be one that the game lacks; one that the query names may not.
+  const locale = navigator.language || 'en';
+  const [chosen, seed, mode] = ['language', 'seed', 'mode'].map((name) => query.get(name) ?? '');
+  game.callMain([assetFolder, dataFolder, settingsFile, locale, chosen, seed, mode]);
   if (stopped) return;
 
   addEventListener('error', ({message}) => stop(messages.crash, message));
