@@ -1,5 +1,7 @@
 #include "game/data/user_settings_repository.h"
 
+#include <set>
+
 #include "engine/core/files.h"
 #include "engine/core/json_mapping.h"
 #include "engine/core/log.h"
@@ -99,10 +101,15 @@ HeroUpgrades& UserSettingsRepository::Own(const std::string& heroId) {
 }
 
 void UserSettingsRepository::RepairHeroes() {
-    for (const HeroUpgrades& entry : std::exchange(UserData.heroUpgrades, {})) {
-        if (!HasHero(entry.HeroId))
-            Own(entry.HeroId).upgradeLevel = std::max(entry.upgradeLevel, 0);
+    // A hero's first entry is the one that a search finds, so it is the one kept.
+    std::set<std::string> owned;
+    std::vector<HeroUpgrades> kept;
+    for (HeroUpgrades& entry : UserData.heroUpgrades) {
+        if (!owned.insert(entry.HeroId).second) continue;
+        entry.upgradeLevel = std::max(entry.upgradeLevel, 0);
+        kept.push_back(std::move(entry));
     }
+    UserData.heroUpgrades = std::move(kept);
     if (UserData.heroUpgrades.empty()) Own(kFirstHeroId);
 }
 
