@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kShortestTimeout = 0.01f;
 constexpr float kLongestTimeout = 3600;
+// A few addresses and identifiers.
+constexpr std::size_t kLargestFile = std::size_t{1} << 20;
 
 }  // namespace
 
@@ -30,7 +32,7 @@ Settings Settings::FromJsonText(std::string_view text) {
 
 Settings Settings::Read(const std::string& path) {
     try {
-        return FromJsonText(files::Read(path));
+        return FromJsonText(files::Read(path, kLargestFile));
     } catch (const ParseError& error) {
         throw ParseError(Format("Bad settings in {0}: {1}", path, error.what()));
     }
