@@ -21,12 +21,14 @@ bool IsTaken(const std::string& path) {
     return files::Exists(path) || files::IsFolder(path);
 }
 
-void MoveAside(const std::string& path) {
+// Answers where it is kept.
+std::string MoveAside(const std::string& path) {
     std::string aside = path + ".unreadable";
     for (int number = 2; IsTaken(aside); ++number)
         aside = Format("{0}.unreadable{1}", path, number);
     files::Move(path, aside);
     log::Warning("The save file could not be read, and is kept as " + aside);
+    return aside;
 }
 
 }  // namespace
@@ -48,7 +50,7 @@ void UserSettingsRepository::Init() {
 }
 
 void UserSettingsRepository::Save() {
-    if (_mustMoveAside && IsTaken(SavePath())) MoveAside(SavePath());
+    if (_mustMoveAside && IsTaken(SavePath())) onKeptAside(MoveAside(SavePath()));
     _mustMoveAside = false;
     files::Replace(SavePath(), ToJson(PointerTo(UserData)).Dump());
 }
