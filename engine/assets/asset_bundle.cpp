@@ -19,7 +19,7 @@ std::vector<Ref<AssetBundle>>& openBundles() {
 }
 
 std::shared_ptr<AssetBundle> OpenFile(const std::string& path) {
-    return AssetBundle::Open(files::Read(path), path);
+    return AssetBundle::Open(files::Read(path, AssetBundle::kLargestFile), path);
 }
 
 template <class Opening>
@@ -152,7 +152,7 @@ void VerifyBundles(const std::string& platformFolder) {
     if (!manifest) throw ParseError(Format("The bundle {0} holds no manifest", platformBundle));
     for (const auto& [name, entry] : manifest->bundles) {
         const std::string path = folder + name;
-        if (Hash128::Of(files::Read(path)) == entry.hash) continue;
+        if (Hash128::Of(files::Read(path, AssetBundle::kLargestFile)) == entry.hash) continue;
         throw ParseError(Format("The bundle {0} is damaged: it does not match the manifest", path));
     }
 }

@@ -21,6 +21,9 @@ struct Type;
 
 class AssetBundle final : public Object, public std::enable_shared_from_this<AssetBundle> {
 public:
+    // The most that is read of a bundle's file; the built-in resources are under 2 MiB.
+    static constexpr std::size_t kLargestFile = std::size_t{256} << 20;
+
     // `source` is the file or address that messages name. Damaged bytes are a ParseError.
     static std::shared_ptr<AssetBundle> Open(std::string_view bytes, std::string source);
 

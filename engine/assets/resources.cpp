@@ -23,7 +23,7 @@ std::shared_ptr<AssetBundle>& packed() {
 
 void Mount(const std::string& streamingFolder) {
     const std::string path = Format("{0}/{1}", streamingFolder, kFileName);
-    packed() = AssetBundle::Open(files::Read(path), path);
+    packed() = AssetBundle::Open(files::Read(path, AssetBundle::kLargestFile), path);
 }
 
 std::shared_ptr<Resource> Find(std::string_view path) {

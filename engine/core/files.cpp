@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/core/errors.h"
+#include "engine/core/text.h"
 
 namespace tamberlode::files {
 namespace {
@@ -20,8 +21,12 @@ constexpr std::string_view kDraftSuffix = "~";
 
 Mirror tellMirror = [](const char*) {};
 
+[[noreturn]] void Refuse(const char* action, const std::string& path, const std::string& reason) {
+    throw FileError(std::string("Cannot ") + action + " " + path + ": " + reason);
+}
+
 [[noreturn]] void Fail(const char* action, const std::string& path, int code = errno) {
-    throw FileError(std::string("Cannot ") + action + " " + path + ": " + std::strerror(code));
+    Refuse(action, path, std::strerror(code));
 }
 
 class OpenFile {
@@ -46,9 +51,32 @@ bool Write(const OpenFile& file, std::string_view bytes) {
     return true;
 }
 
+std::string NotRegular(mode_t mode) {
+    const char* kind = S_ISDIR(mode)                    ? "a folder"
+                       : S_ISFIFO(mode)                 ? "a FIFO"
+                       : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
+                                                        : "something else";
+    return Format("it is {0}, not a regular file", kind);
+}
+
+std::string SizeText(std::size_t bytes) {
+    constexpr std::size_t kMebibyte = std::size_t{1} << 20;
+    if (bytes >= kMebibyte && bytes % kMebibyte == 0) return Format("{0} MiB", bytes / kMebibyte);
+    return Format("{0} bytes", bytes);
+}
+
+// Only a file that this creates, so never through a link that someone has put in its place.
 bool WriteToDisk(const std::string& path, std::string_view bytes) {
-    OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     return Write(file, bytes) && ::fsync(file.descriptor) == 0 && file.Close();
+}
+
+// Whatever a kill or a hand has left there, be it a file, a link or a folder. A link goes itself,
+// not what it points to.
+void Clear(const std::string& path) {
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+    if (error) Fail("remove", path, error.value());
 }
 
 std::string FolderOf(const std::string& path) {
@@ -82,16 +110,24 @@ bool Exists(const std::string& path) {
     return ::stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
 }
 
-std::string Read(const std::string& path) {
-    const OpenFile file(path, O_RDONLY);
+std::string Read(const std::string& path, std::size_t limit) {
+    // Without O_NONBLOCK, opening a FIFO waits for a writer, who may never come.
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
     struct stat status;
     if (file.descriptor < 0 || ::fstat(file.descriptor, &status) != 0) Fail("read", path);
+    if (!S_ISREG(status.st_mode)) Refuse("read", path, NotRegular(status.st_mode));
+    const auto tooLarge = [&] { Refuse("read", path, "it is larger than " + SizeText(limit)); };
+    if (static_cast<std::uintmax_t>(status.st_size) > limit) tooLarge();
+
     std::string bytes;
-    if (S_ISREG(status.st_mode)) bytes.reserve(static_cast<std::size_t>(status.st_size));
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
     char block[16384];
     while (const ssize_t count = ::read(file.descriptor, block, sizeof block)) {
         if (count < 0 && errno != EINTR) Fail("read", path);
-        if (count > 0) bytes.append(block, count);
+        if (count <= 0) continue;
+        // It may grow while it is read.
+        if (static_cast<std::size_t>(count) > limit - bytes.size()) tooLarge();
+        bytes.append(block, count);
     }
     return bytes;
 }
@@ -102,18 +138,24 @@ void Replace(const std::string& path, std::string_view bytes) {
     if (error) Fail("write", path, error.value());
 
     const std::string draft = path + std::string(kDraftSuffix);
-    if (!WriteToDisk(draft, bytes) || std::rename(draft.c_str(), path.c_str()) != 0) {
+    Clear(draft);
+    const auto failed = [&](const std::string& failing) {
         const int code = errno;
         ::unlink(draft.c_str());
-        Fail("write", path, code);
-    }
+        Fail("write", failing, code);
+    };
+    if (!WriteToDisk(draft, bytes)) failed(draft);
+    if (std::rename(draft.c_str(), path.c_str()) != 0) failed(path);
     FlushFolderOf(path);
     tellMirror(path.c_str());
 }
 
 std::size_t Append(const std::string& path, std::string_view bytes) {
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND);
+    // Neither through a link out of the folder, nor into a FIFO that no one reads.
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK);
     struct stat status;
+    if (file.descriptor < 0 || ::fstat(file.descriptor, &status) != 0) Fail("write", path);
+    if (!S_ISREG(status.st_mode)) Refuse("write", path, NotRegular(status.st_mode));
     if (!Write(file, bytes) || ::fstat(file.descriptor, &status) != 0) Fail("write", path);
     return static_cast<std::size_t>(status.st_size);
 }

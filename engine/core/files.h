@@ -1,6 +1,7 @@
 // Whole files. Contents are bytes in a std::string; every failure is a FileError naming the path.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,13 +11,21 @@ namespace tamberlode::files {
 // True for a file, false for a folder.
 bool Exists(const std::string& path);
 
-std::string Read(const std::string& path);
+// What a reader takes when it has no measure of its own.
+inline constexpr std::size_t kLargestRead = std::size_t{1} << 30;
 
-// Writes beside the file, flushes to disk and renames, creating missing folders first. Whatever
-// happens, the path holds all of its old content or all of the new.
+// Only a regular file of at most `limit` bytes: a folder, a FIFO, a device and a longer file are
+// refused at once, so that a file put in the way neither stops the program nor fills its memory.
+std::string Read(const std::string& path, std::size_t limit = kLargestRead);
+
+// Writes a draft beside the file, flushes it to disk and renames it, creating missing folders
+// first. Whatever happens, the path holds all of its old content or all of the new. The draft is
+// always made afresh, so whatever lies at its name is removed first, and no link is written
+// through. The error names the draft or the file, whichever failed.
 void Replace(const std::string& path, std::string_view bytes);
 
 // Adds to the end, without waiting for the disk. Answers with the size that the file has then.
+// Only into a regular file: a link there is refused, not followed.
 std::size_t Append(const std::string& path, std::string_view bytes);
 
 void Move(const std::string& from, const std::string& to);

@@ -108,9 +108,14 @@ Library ToLibrary(const Json& json) {
     Library container = json.isList() ? Library::array() : Library::object();
     if (json.isList()) {
         for (const Json& element : json.list()) container.push_back(ToLibrary(element));
-    } else {
-        for (const auto& [name, member] : json.map()) container[name] = ToLibrary(member);
+        return container;
     }
+    // The library's own insertion looks for the name among all the members before it, which makes
+    // a large map quadratic. Ours are distinct already, so they go straight to the end.
+    auto& members =
+        static_cast<Library::object_t::Container&>(container.get_ref<Library::object_t&>());
+    members.reserve(json.map().size());
+    for (const auto& [name, member] : json.map()) members.emplace_back(name, ToLibrary(member));
     return container;
 }
 

@@ -44,7 +44,8 @@ std::optional<HttpRequest> AnswerAtOnce(const HttpMessage& message) {
     HttpRequest request;
     if (message.url.starts_with(kFileScheme) && !message.body) {
         try {
-            request.Finish(kOk, files::Read(message.url.substr(kFileScheme.size())));
+            const std::string path = message.url.substr(kFileScheme.size());
+            request.Finish(kOk, files::Read(path, settings().replySizeLimit));
         } catch (const FileError& error) {
             request.Fail(error.what());
         }

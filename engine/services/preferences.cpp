@@ -9,6 +9,9 @@
 namespace tamberlode::preferences {
 namespace {
 
+// The game keeps a counter here.
+constexpr std::size_t kLargestFile = std::size_t{1} << 20;
+
 struct Store {
     std::string path;
     Json values;
@@ -16,7 +19,7 @@ struct Store {
 
 Json Load(const std::string& path) {
     try {
-        if (files::Exists(path)) return Json::Parse(files::Read(path)).map();
+        if (files::Exists(path)) return Json::Parse(files::Read(path, kLargestFile)).map();
     } catch (const Error& error) {
         log::Warning(Format("The preferences in {0} start afresh: {1}", path, error.what()));
     }

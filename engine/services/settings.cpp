@@ -13,6 +13,8 @@ constexpr float kLongestTimeout = 3600;
 // A limit of 0 would refuse every reply with a body, and a browser holds a few gigabytes at most.
 constexpr std::size_t kSmallestReplyLimit = 1;
 constexpr std::size_t kLargestReplyLimit = 1024 * 1024 * 1024;
+// A few addresses and identifiers.
+constexpr std::size_t kLargestFile = std::size_t{1} << 20;
 
 }  // namespace
 
@@ -37,7 +39,7 @@ Settings Settings::FromJsonText(std::string_view text) {
 
 Settings Settings::Read(const std::string& path) {
     try {
-        return FromJsonText(files::Read(path));
+        return FromJsonText(files::Read(path, kLargestFile));
     } catch (const ParseError& error) {
         throw ParseError(Format("Bad settings in {0}: {1}", path, error.what()));
     }

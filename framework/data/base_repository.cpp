@@ -34,7 +34,7 @@ bool RepositoryFiles::ReadPersistent(const std::string& fileName, TypedPointer r
     try {
         PathTool::CheckStaysInFolder(fileName);
         if (!fileName.starts_with('/')) throw FileError("The name must begin with \"/\"");
-        return Fill(record, DecodeText(files::Read(path)), path);
+        return Fill(record, DecodeText(files::Read(path, kLargestPersistentFile)), path);
     } catch (const std::exception& exception) {
         log::Error("Exception loading " + path + " data! " + exception.what());
         return false;

@@ -1,6 +1,7 @@
 // Where files lie. Every base path ends with "/".
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,9 @@ DESCRIBE_ENUM(ResLoadLocation, Resources, Develop, Streaming, Persistent, Catch)
 // Markers for resource locations and fields; they carry nothing.
 struct ResLocation {};
 struct ResourcesFieldAttribute {};
+
+// The most that is read of a file of the persistent folder: a save is a few hundred bytes.
+inline constexpr std::size_t kLargestPersistentFile = std::size_t{16} << 20;
 
 class PathTool {
 public:

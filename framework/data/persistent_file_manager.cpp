@@ -14,7 +14,7 @@ constexpr char kExtension[] = "txt";
 
 std::string PersistentFileManager::GetData(const std::string& name) {
     const std::string path = GetPath(name);
-    return files::Exists(path) ? DecodeText(files::Read(path)) : "";
+    return files::Exists(path) ? DecodeText(files::Read(path, kLargestPersistentFile)) : "";
 }
 
 void PersistentFileManager::SaveData(const std::string& name, std::string_view content) {

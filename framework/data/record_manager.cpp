@@ -19,7 +19,8 @@ std::string PathOf(const std::string& recordName) {
 std::shared_ptr<RecordTable> RecordManager::GetData(const std::string& RecordName) {
     if (const auto* cached = s_RecordCache.Find(RecordName)) return *cached;
     const std::string path = PathOf(RecordName);
-    const std::string text = files::Exists(path) ? DecodeText(files::Read(path)) : "";
+    const std::string text =
+        files::Exists(path) ? DecodeText(files::Read(path, kLargestPersistentFile)) : "";
     return s_RecordCache.Add(RecordName,
                              std::make_shared<RecordTable>(RecordTable::Analysis(text)));
 }

@@ -8,6 +8,9 @@
 namespace tamberlode {
 namespace {
 
+// The game's own texts are under 10 KiB.
+constexpr std::size_t kLargestCsv = std::size_t{16} << 20;
+
 std::string Enclose(std::string_view text) {
     return '"' + ReplaceAll(text, "\"", "\"\"") + '"';
 }
@@ -49,7 +52,7 @@ bool LocalisationData::WriteCsv(const std::string& filename) const {
 
 std::shared_ptr<LocalisationData> LocalisationData::LoadCsv(const std::string& filename) {
     try {
-        CsvReader reader = FromReader(files::Read(filename));
+        CsvReader reader = FromReader(files::Read(filename, kLargestCsv));
         return LoadCsv(reader);
     } catch (const Error& error) {
         log::Warning(Format("An error occurred loading the csv file: {0}", error.what()));

@@ -1,5 +1,7 @@
 #include "game/data/user_settings_repository.h"
 
+#include <set>
+
 #include "engine/core/files.h"
 #include "engine/core/json_mapping.h"
 #include "engine/core/log.h"
@@ -19,12 +21,14 @@ bool IsTaken(const std::string& path) {
     return files::Exists(path) || files::IsFolder(path);
 }
 
-void MoveAside(const std::string& path) {
+// Answers where it is kept.
+std::string MoveAside(const std::string& path) {
     std::string aside = path + ".unreadable";
     for (int number = 2; IsTaken(aside); ++number)
         aside = Format("{0}.unreadable{1}", path, number);
     files::Move(path, aside);
     log::Warning("The save file could not be read, and is kept as " + aside);
+    return aside;
 }
 
 }  // namespace
@@ -46,7 +50,7 @@ void UserSettingsRepository::Init() {
 }
 
 void UserSettingsRepository::Save() {
-    if (_mustMoveAside && IsTaken(SavePath())) MoveAside(SavePath());
+    if (_mustMoveAside && IsTaken(SavePath())) onKeptAside(MoveAside(SavePath()));
     _mustMoveAside = false;
     files::Replace(SavePath(), ToJson(PointerTo(UserData)).Dump());
 }
@@ -99,10 +103,15 @@ HeroUpgrades& UserSettingsRepository::Own(const std::string& heroId) {
 }
 
 void UserSettingsRepository::RepairHeroes() {
-    for (const HeroUpgrades& entry : std::exchange(UserData.heroUpgrades, {})) {
-        if (!HasHero(entry.HeroId))
-            Own(entry.HeroId).upgradeLevel = std::max(entry.upgradeLevel, 0);
+    // A hero's first entry is the one that a search finds, so it is the one kept.
+    std::set<std::string> owned;
+    std::vector<HeroUpgrades> kept;
+    for (HeroUpgrades& entry : UserData.heroUpgrades) {
+        if (!owned.insert(entry.HeroId).second) continue;
+        entry.upgradeLevel = std::max(entry.upgradeLevel, 0);
+        kept.push_back(std::move(entry));
     }
+    UserData.heroUpgrades = std::move(kept);
     if (UserData.heroUpgrades.empty()) Own(kFirstHeroId);
 }
 

@@ -17,6 +17,8 @@ public:
 
     // For whoever tells the player.
     static inline Callback<void()> onSaveFailed;
+    // The same, with where the file that could not be read is kept now.
+    static inline Callback<void(const std::string& path)> onKeptAside;
 
     // Reads the file, or else writes a fresh record.
     void Init();

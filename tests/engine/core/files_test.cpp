@@ -1,16 +1,23 @@
 #include "engine/core/files.h"
 
 #include <gmock/gmock.h>
-#include <signal.h>
-#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/core/errors.h"
 #include "engine/core/temp_folder.h"
+#include "tests/support/small_disk.h"
 
 namespace tamberlode {
 namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+using testing::ThrowsMessage;
 
 TEST(Files, ReplaceMakesFoldersAndKeepsEveryByte) {
     const TempFolder folder;
@@ -18,23 +25,44 @@ TEST(Files, ReplaceMakesFoldersAndKeepsEveryByte) {
     files::Replace(folder / "new/file", "a longer first text");
     files::Replace(folder / "new/file", bytes);
     EXPECT_EQ(files::Read(folder / "new/file"), bytes);
-    EXPECT_THAT([&] { files::Read(folder / "new"); },
-                testing::ThrowsMessage<FileError>(testing::HasSubstr(folder / "new")));
 }
 
-TEST(Files, AWriteThatRunsOutOfRoomLeavesTheOldFileAndNothingElse) {
+TEST(Files, ReadTakesOnlyARegularFileOfAtMostItsLimitAndWaitsForNothing) {
+    constexpr std::size_t kLimit = 100;
+    const TempFolder folder;
+    const std::string path = folder / "file";
+    files::Replace(path, std::string(kLimit, 'x'));
+    EXPECT_EQ(files::Read(path, kLimit).size(), kLimit);
+
+    const std::pair<std::function<void()>, const char*> refused[] = {
+        {[&] { files::Replace(path, std::string(kLimit + 1, 'x')); }, "larger than 100 bytes"},
+        {[&] { files::CreateFolder(path); }, "a folder"},
+        {[&] { ::mkfifo(path.c_str(), 0600); }, "a FIFO"},
+        {[&] { ::symlink("/dev/zero", path.c_str()); }, "a device"},
+    };
+    for (const auto& [make, reason] : refused) {
+        files::Remove(path);
+        make();
+        EXPECT_THAT([&] { files::Read(path, kLimit); },
+                    ThrowsMessage<FileError>(AllOf(HasSubstr(path), HasSubstr(reason))));
+    }
+}
+
+TEST(Files, AFailedWriteLeavesTheOldFileAndNothingElseAndNamesWhatFailed) {
     const TempFolder folder;
     files::Replace(folder / "save", "old");
-    rlimit before;
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit tight{10, before.rlim_max};
-    signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    EXPECT_THROW(files::Replace(folder / "save", std::string(100, 'n')), FileError);
-    setrlimit(RLIMIT_FSIZE, &before);
-
+    {
+        const SmallDisk disk;
+        EXPECT_THAT([&] { files::Replace(folder / "save", std::string(100, 'n')); },
+                    ThrowsMessage<FileError>(HasSubstr(folder / "save~")));
+    }
     EXPECT_EQ(files::Read(folder / "save"), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+
+    files::CreateFolder(folder / "folder/inside");
+    EXPECT_THAT([&] { files::Replace(folder / "folder", "new"); },
+                ThrowsMessage<FileError>(
+                    AllOf(HasSubstr(folder / "folder:"), Not(HasSubstr(folder / "folder~")))));
 }
 
 }  // namespace

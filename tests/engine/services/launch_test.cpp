@@ -1,6 +1,7 @@
 #include "engine/services/launch.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "engine/core/files.h"
 #include "engine/core/random.h"
@@ -47,6 +48,16 @@ TEST(Launch, BadSettingsOrFoldersGiveAMessageThatNamesThem) {
     for (const auto& [text, field] : cases) {
         files::Replace(path, text);
         EXPECT_THAT(start, ThrowsMessage<Error>(AllOf(HasSubstr(path), HasSubstr(field))));
+    }
+
+    // Neither waits for a writer, nor reads until the memory runs out.
+    files::Replace(path, std::string(2 << 20, ' '));
+    EXPECT_THAT(start, ThrowsMessage<Error>(AllOf(HasSubstr(path), HasSubstr("larger than"))));
+    ::mkfifo((folder / "fifo").c_str(), 0600);
+    for (const std::string& endless : {folder / "fifo", std::string("/dev/zero")}) {
+        EXPECT_THAT(
+            [&] { services::Start({.settingsFile = endless}); },
+            ThrowsMessage<Error>(AllOf(HasSubstr(endless), HasSubstr("not a regular file"))));
     }
     EXPECT_THAT([&] { services::Start({.dataFolder = path}); },
                 ThrowsMessage<Error>(HasSubstr(path)));

@@ -4,6 +4,7 @@
 #include "engine/services/application.h"
 #include "framework/data/json_tool.h"
 #include "framework/data/record_manager.h"
+#include "tests/support/small_disk.h"
 
 namespace tamberlode {
 namespace {
@@ -167,8 +168,10 @@ TEST(RecordManager, CleansRecordsBrokenOnesToo) {
 
 TEST(RecordManager, KeepsTheOldFileWhenAWriteFailsAndStaysInItsFolder) {
     RecordManager::SaveRecord("Score", "best", 1);
-    files::CreateFolder(FileOf("Score") + "~");
-    EXPECT_THROW(RecordManager::SaveRecord("Score", "best", 2), FileError);
+    {
+        const SmallDisk disk;
+        EXPECT_THROW(RecordManager::SaveRecord("Score", "best", 2), FileError);
+    }
     EXPECT_EQ(RecordManager::GetIntRecord("Score", "best", 0), 2);
     RecordManager::CleanCache();
     EXPECT_EQ(RecordManager::GetIntRecord("Score", "best", 0), 1);

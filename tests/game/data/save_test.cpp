@@ -69,6 +69,11 @@ TEST_F(SaveFile, ImpossibleEntriesAreRepairedAndTheRestIsKept) {
          R"({"HeroId":"0","upgradeLevel":-4},{"HeroId":"2","upgradeLevel":1}]})",
          R"("2","coins":0,"diamends":0,"heroUpgrades":[{"HeroId":"2","upgradeLevel":3},)"
          R"({"HeroId":"0","upgradeLevel":0}],)"},
+        {R"({"heroUpgrades":[{"HeroId":"5","upgradeLevel":1},{"HeroId":"3","upgradeLevel":2},)"
+         R"({"HeroId":"5","upgradeLevel":4},{"HeroId":"0","upgradeLevel":0},)"
+         R"({"HeroId":"3","upgradeLevel":9},{"HeroId":"1","upgradeLevel":1}]})",
+         R"("heroUpgrades":[{"HeroId":"5","upgradeLevel":1},{"HeroId":"3","upgradeLevel":2},)"
+         R"({"HeroId":"0","upgradeLevel":0},{"HeroId":"1","upgradeLevel":1}],)"},
         {R"({"currentHeroId":"99","coins":9})", R"({"currentHeroId":"0","coins":9)"},
     };
     for (const auto& [contents, repaired] : cases) {
