@@ -58,9 +58,9 @@ void Referee::FollowScene() {
         _scene = scene::name();
         ++tally[_scene];
         if (_scene == "GameOver") {
-            Require(_run.has_value(), "game over follows a run that has not been credited");
+            Require(_run.has_value(), "game over follows a run that has not been left");
         } else if (_run) {
-            Credit(*std::exchange(_run, std::nullopt));
+            Leave(*std::exchange(_run, std::nullopt));
         }
         if (_scene == "Game") _run.emplace();
         _board = scene::FindComponent<MapManager>();
@@ -73,18 +73,23 @@ void Referee::FollowScene() {
             "a video doubles the score, no more and no less");
     Require(run.ShowAdReLife <= 1, "a run has one revive");
     if (run.ShowAdReLife > _run->revives) ++tally["revives"];
-    _run = {run.Level, run.GetCurrentCoin(), run.adRewardCoin, run.ShowAdReLife};
+    _run = {run.Level, run.GetCurrentCoin(), run.adRewardCoin, run.ShowAdReLife, _run->credited};
 }
 
-void Referee::Credit(const Run& run) {
-    ++tally["runs"];
-    if (run.bonus > 0) ++tally["doubled runs"];
-    _ledger.coins = Saturate(std::int64_t{_ledger.coins} + run.score + run.bonus);
+void Referee::Credit(Run& run) {
+    const int owed = run.score + run.bonus - run.credited;
+    _ledger.coins = Saturate(std::int64_t{_ledger.coins} + owed);
+    run.credited += owed;
     int& best = _ledger.dilaoScore[ToText(run.level)];
     best = std::max(best, run.score);
-
-    Require(record().coins == _ledger.coins, "a run that is left is credited once");
     Require(record().dilaoScore == _ledger.dilaoScore, "the best scores are those of the runs");
+}
+
+void Referee::Leave(Run run) {
+    ++tally["runs"];
+    if (run.bonus > 0) ++tally["doubled runs"];
+    Credit(run);
+    Require(record().coins == _ledger.coins, "a run that is left is credited each coin once");
     _lastPressed.clear();
     CheckFile();
 }
@@ -107,7 +112,17 @@ void Referee::CheckBoard() {
 void Referee::CheckBalances() {
     const UserData& now = record();
     Require(now.coins >= 0 && now.diamends >= 0, "no balance is below zero");
-    if (now.coins == _ledger.coins && now.diamends == _ledger.diamends) return;
+    const int coinChange = now.coins - _ledger.coins;
+    const int diamondChange = now.diamends - _ledger.diamends;
+    if (coinChange == 0 && diamondChange == 0) return;
+
+    // A run that may end here is credited what it has earned so far.
+    if (_run && diamondChange == 0 && coinChange == _run->score + _run->bonus - _run->credited) {
+        ++tally["runs credited before they are left"];
+        Credit(*_run);
+        CheckFile();
+        return;
+    }
 
     // One press pays for one change.
     const auto till = kTills.find(std::exchange(_lastPressed, {}));
