@@ -18,12 +18,26 @@ constexpr int kSide = 3;
 // Logged as an error, though it is none.
 constexpr char kNewWaveEntry[] = "Use Next Wave";
 
-// The buttons that may move a balance, and whether upward.
-const std::map<std::string, bool> kTills{
-    {"GiftWindow.ConfirmClick", true},        {"EndLessRewardItem.GetReward", true},
-    {"MenuManager.DebugCommand", true},       {"ShopWindow.ClickBuyCoin", false},
-    {"HeroSelectManager.UnlockHero", false},  {"HeroSelectManager.UpgradeHero", false},
-    {"ReLifeWindow.CLickAddMaxHealth", false}};
+// Which way each balance may move: 1 up, -1 down, 0 not at all.
+struct Till {
+    int coins;
+    int diamonds;
+
+    bool Allows(int coinChange, int diamondChange) const {
+        const auto fits = [](int change, int way) { return change == 0 || change * way > 0; };
+        return fits(coinChange, coins) && fits(diamondChange, diamonds);
+    }
+};
+
+// The buttons that may move a balance.
+const std::map<std::string, Till> kTills{
+    {"EndLessRewardItem.GetReward", {1, 1}},     {"MenuManager.DebugCommand", {1, 1}},
+    {"ShopWindow.ClickBuyCoin", {1, -1}},        {"HeroSelectManager.UnlockHero", {-1, -1}},
+    {"HeroSelectManager.UpgradeHero", {-1, -1}}, {"ReLifeWindow.CLickAddMaxHealth", {0, -1}}};
+// Those whose video moves a balance when it is answered.
+const std::map<std::string, Till> kVideoTills{{"ShopWindow.ClickFree", {0, 1}},
+                                              {"ADRewardCoinWindow.ClickButton", {1, 0}},
+                                              {"PunchScaleGroup.ClickAd", {0, 1}}};
 
 const UserData& record() {
     return CardDataManager::instance().userData();
@@ -44,6 +58,7 @@ void Referee::AfterFrame() {
     CheckBalances();
     if (const SceneObject* pressed = EventSystem::current()->pressed()) {
         if (const auto* button = pressed->GetComponent<Button>()) _lastPressed = button->click;
+        if (kVideoTills.contains(_lastPressed)) _videoAskedBy = _lastPressed;
     }
 }
 
@@ -56,6 +71,7 @@ void Referee::CheckLog() {
 void Referee::FollowScene() {
     if (scene::name() != _scene) {
         _scene = scene::name();
+        _videoAskedBy.clear();
         ++tally[_scene];
         if (_scene == "GameOver") {
             Require(_run.has_value(), "game over follows a run that has not been left");
@@ -124,11 +140,16 @@ void Referee::CheckBalances() {
         return;
     }
 
-    // One press pays for one change.
-    const auto till = kTills.find(std::exchange(_lastPressed, {}));
-    const bool gained = now.coins > _ledger.coins || now.diamends > _ledger.diamends;
-    Require(till != kTills.end() && till->second == gained, "only its button moves a balance");
-    ++tally[till->first];
+    // One press, or the answer to the video that it asked for, pays for one change.
+    const auto paying = [&](const std::map<std::string, Till>& tills, std::string& button) {
+        const auto till = tills.find(button);
+        if (till == tills.end() || !till->second.Allows(coinChange, diamondChange)) return false;
+        ++tally[std::exchange(button, {})];
+        return true;
+    };
+    const bool paid = paying(kTills, _lastPressed) || paying(kVideoTills, _videoAskedBy);
+    _lastPressed.clear();
+    Require(paid, "only its button moves a balance");
     _ledger.coins = now.coins;
     _ledger.diamends = now.diamends;
     CheckFile();

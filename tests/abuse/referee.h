@@ -4,7 +4,7 @@
 //   - a board that waits for input has nine cards, one in each cell;
 //   - no balance is below zero, and the save file always equals the record;
 //   - a run is credited each of its coins once, all of them by the time it is left, and else only
-//     the right button moves a balance.
+//     the right button, or the video that it asked for, moves a balance.
 //
 // Its ledger knows of a run only by the scenes that come and go and by the run record, and never by
 // BattleEnd.
@@ -60,6 +60,7 @@ private:
     std::optional<Run> _run;  // as the last frame left it
     UserData _ledger;
     std::string _lastPressed;
+    std::string _videoAskedBy;  // a button whose video pays when it is answered
 };
 
 }  // namespace tamberlode
