@@ -35,7 +35,7 @@ public:
     Callback<void(int)> currentLevelChanged;
     Callback<void(int)> currentCoinChanged;
 
-    int adRewardCoin = 0;  // credited at the end, but not part of the score
+    int adRewardCoin = 0;  // credited once the video is watched, but not part of the score
     int currentTurn = 0;
     int Level = 0;         // the id of the level being played
     int ShowAdReLife = 0;  // revives used
