@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
+#include "framework/sdk/ad_manager.h"
 #include "game/battle/battle_temp_repository.h"
 #include "game/battle/card_repository.h"
 #include "game/battle/cards/card.h"
@@ -58,7 +59,9 @@ void Referee::AfterFrame() {
     CheckBalances();
     if (const SceneObject* pressed = EventSystem::current()->pressed()) {
         if (const auto* button = pressed->GetComponent<Button>()) _lastPressed = button->click;
-        if (kVideoTills.contains(_lastPressed)) _videoAskedBy = _lastPressed;
+        // While an answer is pending, no other video is asked for.
+        if (kVideoTills.contains(_lastPressed) && !ADManager::instance().isAnswerPending())
+            _videoAskedBy = _lastPressed;
     }
 }
 
