@@ -78,6 +78,7 @@ void Referee::FollowScene() {
         ++tally[_scene];
         if (_scene == "GameOver") {
             Require(_run.has_value(), "game over follows a run that has not been left");
+            Require(_run->credited == _run->score + _run->bonus, "game over finds the run saved");
         } else if (_run) {
             Leave(*std::exchange(_run, std::nullopt));
         }

@@ -3,8 +3,9 @@
 //   - nothing is logged as an error or an exception;
 //   - a board that waits for input has nine cards, one in each cell;
 //   - no balance is below zero, and the save file always equals the record;
-//   - a run is credited each of its coins once, all of them by the time it is left, and else only
-//     the right button, or the video that it asked for, moves a balance.
+//   - a run is credited each of its coins once, all of them by the time its game-over screen shows
+//     or it is left, and else only the right button, or the video that it asked for, moves a
+//     balance.
 //
 // Its ledger knows of a run only by the scenes that come and go and by the run record, and never by
 // BattleEnd.
