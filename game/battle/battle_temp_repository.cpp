@@ -39,19 +39,34 @@ void BattleTempRepository::BattleStart(int level) {
     hub().levelRepository->CreatEndlessLevelData(ToText(level));
 }
 
-void BattleTempRepository::BattleEnd() {
+void BattleTempRepository::CreditRun() {
     const CardDataManager& hub = CardDataManager::instance();
     UserData& saved = hub.userData();
-    const int score = _currentBattleInfo.GetCurrentCoin();
-    const int bonus = _currentBattleInfo.adRewardCoin;
+    BattleTempData& run = _currentBattleInfo;
+    const int score = run.GetCurrentCoin();
+    const std::string level = ToText(run.Level);
+    if (!run.credited.bestScoreBefore) run.credited.bestScoreBefore = saved.BestScore(level);
 
-    const std::string level = ToText(_currentBattleInfo.Level);
     if (!saved.dilaoScore.contains(level) || saved.BestScore(level) < score) {
         saved.dilaoScore[level] = score;
     }
-    saved.coins = Saturate(std::int64_t{saved.coins} + score + bonus);
+    const std::int64_t owed =
+        std::int64_t{score} - run.credited.coins + run.adRewardCoin - run.credited.rewardCoins;
+    saved.coins = Saturate(saved.coins + owed);
+    run.credited.coins = score;
+    run.credited.rewardCoins = run.adRewardCoin;
     hub.userSettingsRepository->SaveOrTell();
-    SDKManager::Custom("BattleEnd", {{"gameCoin", score}, {"gameRewardCoin", bonus}});
+}
+
+void BattleTempRepository::BattleEnd() {
+    CreditRun();
+    SDKManager::Custom("BattleEnd", {{"gameCoin", _currentBattleInfo.GetCurrentCoin()},
+                                     {"gameRewardCoin", _currentBattleInfo.adRewardCoin}});
+}
+
+int BattleTempRepository::BestScoreBeforeRun() const {
+    const std::optional<int>& before = _currentBattleInfo.credited.bestScoreBefore;
+    return before ? *before : hub().userData().BestScore(ToText(_currentBattleInfo.Level));
 }
 
 }  // namespace tamberlode

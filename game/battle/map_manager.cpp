@@ -104,6 +104,8 @@ void MapManager::FightEnemy(EnemyCard& card) {
             StartRoutine(DeathSequence());
             return;
         }
+        // The player may give up by closing the game while the offer waits.
+        BattleTempRepository::Instance().CreditRun();
         Timer::DelayCallBack(kReviveOfferDelay, {this, &MapManager::OfferRevive});
     }
 

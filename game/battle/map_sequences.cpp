@@ -77,6 +77,8 @@ Routine MapManager::LootSequence(Ref<Card> card) {
 Routine MapManager::DeathSequence() {
     _anybusy = true;
     _folding = true;
+    // From here a kill loses nothing: the game-over screen only adds the video's bonus.
+    BattleTempRepository::Instance().CreditRun();
     co_await kMourning;
 
     for (std::size_t i = 0; i < CardRepository::Instance().GetCards().size(); ++i) {

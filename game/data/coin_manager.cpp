@@ -37,6 +37,14 @@ void CoinManager::ModifyUserDiamends(int diamendValue) {
     UpdateDiamendText(ChangeAndSave(&UserData::diamends, diamendValue), ColorOf(diamendValue));
 }
 
+void CoinManager::CreditUserCoins(int coinValue) {
+    ChangeAndSave(&UserData::coins, coinValue);
+}
+
+void CoinManager::CreditUserDiamends(int diamendValue) {
+    ChangeAndSave(&UserData::diamends, diamendValue);
+}
+
 int CoinManager::GetUserDataCoins() const {
     return hub().userData().coins;
 }

@@ -11,6 +11,9 @@ class CoinManager final : public Singleton<CoinManager> {
 public:
     void ModifyUserCoins(int coinValue);
     void ModifyUserDiamends(int diamendValue);
+    // The same for a gain that is shown arriving later: the counter is left as it was.
+    void CreditUserCoins(int coinValue);
+    void CreditUserDiamends(int diamendValue);
     int GetUserDataCoins() const;
     int GetUserDataDiamends() const;
 

@@ -3,7 +3,6 @@
 #include "framework/sdk/sdk_manager.h"
 #include "framework/services/timer.h"
 #include "game/battle/battle_temp_repository.h"
-#include "game/data/card_data_manager.h"
 #include "game/data/texts.h"
 
 namespace tamberlode {
@@ -22,8 +21,7 @@ void GameOverScreenInitializer::Start() {
 }
 
 void GameOverScreenInitializer::ShowBestScore(const Args&) {
-    const UserData& saved = hub().userData();
-    text->text = Localised("bestScore", saved.BestScore(ToText(currentRun().Level)));
+    text->text = Localised("bestScore", BattleTempRepository::Instance().BestScoreBeforeRun());
 }
 
 }  // namespace tamberlode

@@ -1,5 +1,5 @@
-// Fills the texts of the game-over screen. The run is still open, so the best score shown is the
-// one from before it; the screen's buttons are the MenuManager's.
+// Fills the texts of the game-over screen. The run is still open, though the save already holds
+// it; the best score shown is the one from before it. The screen's buttons are the MenuManager's.
 #pragma once
 
 #include "engine/core/value.h"

@@ -1,5 +1,6 @@
 #include "game/screens/menu_manager.h"
 
+#include "engine/ui/button.h"
 #include "framework/sdk/sdk_manager.h"
 #include "game/battle/battle_temp_repository.h"
 #include "game/data/coin_manager.h"
@@ -52,7 +53,10 @@ void MenuManager::InitiateCoinIncentiveAd() {
 void MenuManager::HandleShowResult(bool ok) {
     if (!ok) return;
     currentRun().adRewardCoin = currentRun().GetCurrentCoin();
+    BattleTempRepository::Instance().CreditRun();
     incentivizedAdText->Require<Text>().text = Localised("CoinAlreadyAdd");
+    // Another video would grant nothing.
+    incentivizedAdText->GetComponentInParents<Button>()->interactable = false;
 }
 
 void MenuManager::DebugCommand() {

@@ -1,6 +1,7 @@
 #include "game/screens/shop_windows.h"
 
 #include "framework/sdk/sdk_manager.h"
+#include "game/data/card_data_manager.h"
 #include "game/data/coin_manager.h"
 #include "game/data/texts.h"
 #include "game/screens/video.h"
@@ -38,9 +39,11 @@ void ShopWindow::ClickBuyCoin(int id) {
     CoinManager& wallet = CoinManager::Instance();
     for (const Exchange& offer : kExchanges) {
         if (offer.id != id || wallet.GetUserDataDiamends() < offer.diamonds) continue;
-        wallet.ModifyUserDiamends(-offer.diamonds);
         Close();
-        GiftWindow::Give(GiftWindow::kCoins, offer.coins);
+        hub().userSettingsRepository->SaveTogether([&] {
+            wallet.ModifyUserDiamends(-offer.diamonds);
+            GiftWindow::Give(GiftWindow::kCoins, offer.coins);
+        });
         return;
     }
     UIManager::ShowMessage(Localised("ShopNotEnough"), kToastTime, ToastPositionEnum::low);
@@ -60,6 +63,12 @@ void ADRewardCoinWindow::ClickButton() {
 }
 
 void GiftWindow::Give(int type, int number) {
+    CoinManager& wallet = CoinManager::Instance();
+    if (type == kCoins) {
+        wallet.CreditUserCoins(number);
+    } else {
+        wallet.CreditUserDiamends(number);
+    }
     GiftWindow& gift = UIManager::OpenUIWindow<GiftWindow>();
     gift.type = type;
     gift.number = number;
@@ -73,10 +82,11 @@ void GiftWindow::Load() {
 }
 
 void GiftWindow::ConfirmClick() {
+    CoinManager& wallet = CoinManager::Instance();
     if (type == kCoins) {
-        CoinManager::Instance().ModifyUserCoins(number);
+        wallet.UpdateCoinText(wallet.GetUserDataCoins(), colors::kYellow);
     } else {
-        CoinManager::Instance().ModifyUserDiamends(number);
+        wallet.UpdateDiamendText(wallet.GetUserDataDiamends(), colors::kYellow);
     }
     Close();
 }

@@ -28,7 +28,8 @@ public:
     DESCRIBE(ADRewardCoinWindow, GameWindow, ClickButton, CloseWindow)
 };
 
-// Shows an amount, and credits it when the player confirms. It has no other way to close.
+// Shows an amount that is already in the wallet; it arrives on the wallet's counter when the player
+// collects it. The window has no other way to close.
 class GiftWindow final : public GameWindow {
 public:
     static constexpr int kCoins = 0;
@@ -41,6 +42,8 @@ public:
     Ref<SceneObject> coinobj;
     Ref<SceneObject> diamondobj;
 
+    // Credits and saves the gift at once, so that nothing is lost while the window waits, and
+    // opens the window.
     static void Give(int type, int number);
 
     void OnOpen() override { Load(); }

@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
+#include "framework/sdk/ad_manager.h"
 #include "game/battle/battle_temp_repository.h"
 #include "game/battle/card_repository.h"
 #include "game/battle/cards/card.h"
@@ -18,12 +19,26 @@ constexpr int kSide = 3;
 // Logged as an error, though it is none.
 constexpr char kNewWaveEntry[] = "Use Next Wave";
 
-// The buttons that may move a balance, and whether upward.
-const std::map<std::string, bool> kTills{
-    {"GiftWindow.ConfirmClick", true},        {"EndLessRewardItem.GetReward", true},
-    {"MenuManager.DebugCommand", true},       {"ShopWindow.ClickBuyCoin", false},
-    {"HeroSelectManager.UnlockHero", false},  {"HeroSelectManager.UpgradeHero", false},
-    {"ReLifeWindow.CLickAddMaxHealth", false}};
+// Which way each balance may move: 1 up, -1 down, 0 not at all.
+struct Till {
+    int coins;
+    int diamonds;
+
+    bool Allows(int coinChange, int diamondChange) const {
+        const auto fits = [](int change, int way) { return change == 0 || change * way > 0; };
+        return fits(coinChange, coins) && fits(diamondChange, diamonds);
+    }
+};
+
+// The buttons that may move a balance.
+const std::map<std::string, Till> kTills{
+    {"EndLessRewardItem.GetReward", {1, 1}},     {"MenuManager.DebugCommand", {1, 1}},
+    {"ShopWindow.ClickBuyCoin", {1, -1}},        {"HeroSelectManager.UnlockHero", {-1, -1}},
+    {"HeroSelectManager.UpgradeHero", {-1, -1}}, {"ReLifeWindow.CLickAddMaxHealth", {0, -1}}};
+// Those whose video moves a balance when it is answered.
+const std::map<std::string, Till> kVideoTills{{"ShopWindow.ClickFree", {0, 1}},
+                                              {"ADRewardCoinWindow.ClickButton", {1, 0}},
+                                              {"PunchScaleGroup.ClickAd", {0, 1}}};
 
 const UserData& record() {
     return CardDataManager::instance().userData();
@@ -44,6 +59,9 @@ void Referee::AfterFrame() {
     CheckBalances();
     if (const SceneObject* pressed = EventSystem::current()->pressed()) {
         if (const auto* button = pressed->GetComponent<Button>()) _lastPressed = button->click;
+        // While an answer is pending, no other video is asked for.
+        if (kVideoTills.contains(_lastPressed) && !ADManager::instance().isAnswerPending())
+            _videoAskedBy = _lastPressed;
     }
 }
 
@@ -56,11 +74,13 @@ void Referee::CheckLog() {
 void Referee::FollowScene() {
     if (scene::name() != _scene) {
         _scene = scene::name();
+        _videoAskedBy.clear();
         ++tally[_scene];
         if (_scene == "GameOver") {
-            Require(_run.has_value(), "game over follows a run that has not been credited");
+            Require(_run.has_value(), "game over follows a run that has not been left");
+            Require(_run->credited == _run->score + _run->bonus, "game over finds the run saved");
         } else if (_run) {
-            Credit(*std::exchange(_run, std::nullopt));
+            Leave(*std::exchange(_run, std::nullopt));
         }
         if (_scene == "Game") _run.emplace();
         _board = scene::FindComponent<MapManager>();
@@ -73,18 +93,23 @@ void Referee::FollowScene() {
             "a video doubles the score, no more and no less");
     Require(run.ShowAdReLife <= 1, "a run has one revive");
     if (run.ShowAdReLife > _run->revives) ++tally["revives"];
-    _run = {run.Level, run.GetCurrentCoin(), run.adRewardCoin, run.ShowAdReLife};
+    _run = {run.Level, run.GetCurrentCoin(), run.adRewardCoin, run.ShowAdReLife, _run->credited};
 }
 
-void Referee::Credit(const Run& run) {
-    ++tally["runs"];
-    if (run.bonus > 0) ++tally["doubled runs"];
-    _ledger.coins = Saturate(std::int64_t{_ledger.coins} + run.score + run.bonus);
+void Referee::Credit(Run& run) {
+    const int owed = run.score + run.bonus - run.credited;
+    _ledger.coins = Saturate(std::int64_t{_ledger.coins} + owed);
+    run.credited += owed;
     int& best = _ledger.dilaoScore[ToText(run.level)];
     best = std::max(best, run.score);
-
-    Require(record().coins == _ledger.coins, "a run that is left is credited once");
     Require(record().dilaoScore == _ledger.dilaoScore, "the best scores are those of the runs");
+}
+
+void Referee::Leave(Run run) {
+    ++tally["runs"];
+    if (run.bonus > 0) ++tally["doubled runs"];
+    Credit(run);
+    Require(record().coins == _ledger.coins, "a run that is left is credited each coin once");
     _lastPressed.clear();
     CheckFile();
 }
@@ -107,13 +132,28 @@ void Referee::CheckBoard() {
 void Referee::CheckBalances() {
     const UserData& now = record();
     Require(now.coins >= 0 && now.diamends >= 0, "no balance is below zero");
-    if (now.coins == _ledger.coins && now.diamends == _ledger.diamends) return;
+    const int coinChange = now.coins - _ledger.coins;
+    const int diamondChange = now.diamends - _ledger.diamends;
+    if (coinChange == 0 && diamondChange == 0) return;
 
-    // One press pays for one change.
-    const auto till = kTills.find(std::exchange(_lastPressed, {}));
-    const bool gained = now.coins > _ledger.coins || now.diamends > _ledger.diamends;
-    Require(till != kTills.end() && till->second == gained, "only its button moves a balance");
-    ++tally[till->first];
+    // A run that may end here is credited what it has earned so far.
+    if (_run && diamondChange == 0 && coinChange == _run->score + _run->bonus - _run->credited) {
+        ++tally["runs credited before they are left"];
+        Credit(*_run);
+        CheckFile();
+        return;
+    }
+
+    // One press, or the answer to the video that it asked for, pays for one change.
+    const auto paying = [&](const std::map<std::string, Till>& tills, std::string& button) {
+        const auto till = tills.find(button);
+        if (till == tills.end() || !till->second.Allows(coinChange, diamondChange)) return false;
+        ++tally[std::exchange(button, {})];
+        return true;
+    };
+    const bool paid = paying(kTills, _lastPressed) || paying(kVideoTills, _videoAskedBy);
+    _lastPressed.clear();
+    Require(paid, "only its button moves a balance");
     _ledger.coins = now.coins;
     _ledger.diamends = now.diamends;
     CheckFile();

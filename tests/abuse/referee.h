@@ -3,9 +3,12 @@
 //   - nothing is logged as an error or an exception;
 //   - a board that waits for input has nine cards, one in each cell;
 //   - no balance is below zero, and the save file always equals the record;
-//   - a run that is left is credited once, and else only the right button moves a balance.
+//   - a run is credited each of its coins once, all of them by the time its game-over screen shows
+//     or it is left, and else only the right button, or the video that it asked for, moves a
+//     balance.
 //
-// Its ledger knows of a run only by the scenes that come and go, and never by BattleEnd.
+// Its ledger knows of a run only by the scenes that come and go and by the run record, and never by
+// BattleEnd.
 #pragma once
 
 #include <map>
@@ -40,12 +43,14 @@ private:
         int score = 0;
         int bonus = 0;
         int revives = 0;
+        int credited = 0;  // of the score and the bonus together
     };
 
     void CheckLog();
     void CheckBoard();
     void FollowScene();
-    void Credit(const Run& run);
+    void Credit(Run& run);
+    void Leave(Run run);
     void CheckBalances();
     void CheckFile() const;
 
@@ -56,6 +61,7 @@ private:
     std::optional<Run> _run;  // as the last frame left it
     UserData _ledger;
     std::string _lastPressed;
+    std::string _videoAskedBy;  // a button whose video pays when it is answered
 };
 
 }  // namespace tamberlode

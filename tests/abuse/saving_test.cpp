@@ -175,17 +175,27 @@ TEST(Saving, NoFailureDuringAStartLosesTheFileThatWasThere) {
     }
 }
 
-TEST(Saving, APurchaseIsOneWriteSoThatNoKillTakesThePriceWithoutTheGoods) {
+TEST(Saving, APurchaseOrAnExchangeIsOneWriteSoThatNoKillTakesThePriceWithoutTheGoods) {
     Player player;
     player.WaitForScene("Menu");
     CardDataManager::instance().userData().coins = 1000;
+    CardDataManager::instance().userData().diamends = 100;
     player.Click("MenuManager.GoToHeroSelect");
     player.Step(1);
 
     const auto steps = StepsOf([&] { player.Click("HeroSelectManager.UpgradeHero"); });
     EXPECT_THAT(steps, Contains("rename").Times(1));
-    EXPECT_LT(NextStart().coins, 1000);
+    const int coins = NextStart().coins;
+    EXPECT_LT(coins, 1000);
     EXPECT_EQ(NextStart().heroUpgrades.at(0).upgradeLevel, 1);
+
+    // The coins of an exchange are saved with its price, before the gift window shows them.
+    player.Click("HeroSelectManager.ClickShop");
+    player.Step(1);
+    const auto exchange = StepsOf([&] { player.Click("ShopWindow.ClickBuyCoin", 1); });
+    EXPECT_THAT(exchange, Contains("rename").Times(1));
+    EXPECT_EQ(NextStart().coins, coins + 200);
+    EXPECT_EQ(NextStart().diamends, 99);
 }
 
 class BadDisk : public testing::TestWithParam<Fault> {};

@@ -58,9 +58,9 @@ void PlayUntilTheThiefIsInReach(Adventurer& player) {
     for (int run = 0; run < kMostRuns; ++run) {
         const int score = FallTwiceAndDoubleTheCoins(player);
         EXPECT_EQ(player.TextOf("Best"), Format("Previous best: {0}", best));
-        EXPECT_EQ(player.Saved("coins"), coins);
         best = std::max(best, score);
         coins += 2 * score;
+        EXPECT_EQ(player.Saved("coins"), coins);
 
         const bool enough = best >= kScoreThatOpensTheWarren && coins >= kThiefAndHisUpgrade;
         player.Use(enough ? "MenuManager.GoToMenu" : "MenuManager.PlayGame");

@@ -96,13 +96,14 @@ TEST(Menu, PulsesItsButtonsInTurnAndLeavesThemAtTheirSize) {
     }
 }
 
-TEST(Menu, TheFreeDiamondCostsOneVideoHoweverOftenItIsPressed) {
+TEST(Menu, TheFreeDiamondCostsOneVideoHoweverOftenItIsPressedAndIsSavedBeforeItIsCollected) {
     GamePlayer player;
     player.Hammer("FreeDiamond");
     EXPECT_EQ(player.videosAskedFor(), 1u);
     EXPECT_EQ(player.TextOf("GiftWindow/Diamonds"), "x1");
     EXPECT_FALSE(player.Sees("GiftWindow/Coins"));
-    EXPECT_EQ(player.Saved("diamends"), 0);
+    EXPECT_EQ(player.Saved("diamends"), 1);
+    EXPECT_EQ(player.TextOf("Wallet/Diamonds"), "0");
 
     player.Hammer("Collect");
     EXPECT_EQ(player.Saved("diamends"), 1);

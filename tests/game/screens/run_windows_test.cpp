@@ -1,7 +1,9 @@
 // What surrounds the board, from the HUD to the game-over screen.
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/battle/battle_temp_repository.h"
+#include "game/battle/map_manager.h"
 #include "game/screens/custom_toggle.h"
 #include "game/screens/re_life_window.h"
 #include "tests/game/screens/game_player.h"
@@ -12,6 +14,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
+
+constexpr int kDeadly = 100000;
 
 struct Runner : GamePlayer {
     explicit Runner(const Json::Map& saved = {}, LaunchOptions options = {})
@@ -27,9 +31,20 @@ struct Runner : GamePlayer {
         Step(kSettlingTime);
     }
 
-    void DieWith(int coins) {
+    // A blow that no hero survives, from an enemy beside the board.
+    void Fall(int coins, bool reviveOffered = false) {
         currentRun().AddCoin(coins);
-        scene::Load("GameOver");
+        currentRun().ShowAdReLife = reviveOffered ? 0 : 1;
+        MapManager& board = *scene::FindComponent<MapManager>();
+        EnemyCard& enemy = CreateCard<EnemyCard>(board.object());
+        std::make_shared<Enemy>()->Init({.health = kDeadly, .attack = kDeadly}, enemy);
+        board.FightEnemy(enemy);
+        Step(kFrameTime);
+    }
+
+    void DieWith(int coins) {
+        Fall(coins);
+        WaitForScene("GameOver");
         Step(kSettlingTime);
     }
 
@@ -110,6 +125,7 @@ TEST(BackWindow, CreditsTheRunOnceOrTwiceOverAfterAVideo) {
     player.Use("GameUI.CliclBack");
     player.Hammer("Double");
     EXPECT_EQ(player.TextOf("BackWindow/Coins"), "40 * 2");
+    EXPECT_EQ(player.Saved("coins"), 110);
     EXPECT_FALSE(inspection::FindButton("BackWindow.ClickCancel"));
     player.Choose("Leave");
     EXPECT_EQ(player.TextOf("Wallet/Coins"), "110");
@@ -165,26 +181,56 @@ TEST(ReviveWindow, AnswersOnceWhateverElseIsPressed) {
     }
 }
 
-TEST(GameOver, ShowsTheOldBestAndOnlyItsButtonsEndTheRun) {
+TEST(GameOver, FindsTheRunSavedFromTheFallOnShowsTheOldBestAndCreditsNothingTwice) {
     Runner player({{"dilaoScore", Json::Map{{"10001", 25}}}});
-    player.DieWith(70);
+    player.Fall(70);
+    ASSERT_EQ(scene::name(), "Game");
+    EXPECT_EQ(player.Saved("coins"), 70);
+    EXPECT_EQ(player.Saved("dilaoScore")["10001"], 70);
+
+    player.WaitForScene("GameOver");
+    player.Step(GamePlayer::kSettlingTime);
     EXPECT_EQ(player.TextOf("Result/Coins"), "70");
     EXPECT_EQ(player.TextOf("Bonus"), "70");
     EXPECT_EQ(player.TextOf("Best"), "Previous best: 25");
     player.Hammer("Double");
     EXPECT_EQ(player.TextOf("Double"), "Coins doubled!");
     EXPECT_THAT(player.Reported("InitiateCoinIncentiveAd"), ElementsAre("1"));
-    EXPECT_EQ(player.Saved("coins"), 0);
+    EXPECT_EQ(player.Saved("coins"), 140);
+    EXPECT_FALSE(player.Find("Double").Require<Button>().interactable);
+    player.Choose("Double");
+    EXPECT_EQ(player.videosAskedFor(), 1u);
 
-    // The answer to a second video must not double the next run.
-    player.Tap("Double");
     player.Choose("Again");
     EXPECT_EQ(player.Events("PlayGame").back().Dump(), R"({"hero":"0","coins":140,"diamend":0})");
+    EXPECT_EQ(player.Events("BattleEnd").back().Dump(), R"({"gameCoin":70,"gameRewardCoin":70})");
     player.DieWith(5);
+    EXPECT_EQ(player.Saved("coins"), 145);
     EXPECT_EQ(player.TextOf("Best"), "Previous best: 70");
+
+    // The answer to a video that comes once the screen has gone grants nothing.
+    player.Tap("Double");
     player.Hammer("Buttons/Menu");
     EXPECT_EQ(player.Saved("coins"), 145);
+    EXPECT_EQ(player.Saved("dilaoScore")["10001"], 70);
     EXPECT_EQ(player.Events("BattleEnd").size(), 2u);
+}
+
+TEST(GameOver, ARevivedRunIsSavedAtTheFallAndLaterOnlyForWhatItGainsAfterwards) {
+    Runner player;
+    player.Fall(30, true);
+    EXPECT_EQ(player.Saved("coins"), 30);
+    player.WaitFor("ReLifeWindow");
+    player.Step(GamePlayer::kSettlingTime);
+    player.Use("ReLifeWindow.ClickAddOneHealth");
+    EXPECT_EQ(currentRun().ShowAdReLife, 1);
+
+    currentRun().AddCoin(20);
+    player.Use("GameUI.CliclBack");
+    player.Choose("Leave");
+    EXPECT_EQ(player.Saved("coins"), 50);
+    EXPECT_EQ(player.Saved("dilaoScore")["10001"], 50);
+    EXPECT_EQ(player.Events("BattleEnd").back().Dump(), R"({"gameCoin":50,"gameRewardCoin":0})");
 }
 
 TEST(Pedlar, ShowsThreeRowsAndSellsNothing) {

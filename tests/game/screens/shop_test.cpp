@@ -3,7 +3,7 @@
 namespace tamberlode {
 namespace {
 
-TEST(Shop, EachExchangeCostsAndGivesWhatItsRowSaysAndTheCoinsComeWithTheGift) {
+TEST(Shop, EachExchangeCostsAndGivesWhatItsRowSaysInOneSaveAndTheGiftOnlyShowsTheCoins) {
     GamePlayer player({{"diamends", 41}});
     const struct {
         std::string row;
@@ -19,9 +19,11 @@ TEST(Shop, EachExchangeCostsAndGivesWhatItsRowSaysAndTheCoinsComeWithTheGift) {
         EXPECT_EQ(player.TextOf(offer.row + "/Amount"), std::to_string(offer.coins));
         player.Hammer(offer.row + "/Buy");
         EXPECT_EQ(player.Saved("diamends"), diamonds -= offer.diamonds);
-        EXPECT_EQ(player.Saved("coins"), coins);
+        EXPECT_EQ(player.Saved("coins"), coins + offer.coins);
+        EXPECT_EQ(player.TextOf("Wallet/Coins"), ToText(coins));
         player.Hammer("Collect");
-        EXPECT_EQ(player.Saved("coins"), coins += offer.coins);
+        EXPECT_EQ(player.TextOf("Wallet/Coins"), ToText(coins += offer.coins));
+        EXPECT_EQ(player.Saved("coins"), coins);
     }
 }
 
@@ -36,7 +38,7 @@ TEST(Shop, WithTooFewDiamondsItSaysSoAndStaysOpen) {
 
 TEST(Shop, OnlyAWatchedVideoGivesTheFreeDiamondOrTheFreeCoins) {
     GamePlayer player;
-    const auto watchAtLast = [&](const std::string& window) {
+    const auto watchAtLast = [&](const std::string& window, const char* member, int saved) {
         for (const VideoScript script : {VideoScript::Skipped, VideoScript::Failed}) {
             ad_stage::SetScript(script);
             player.Choose(window + "/Watch");
@@ -44,14 +46,15 @@ TEST(Shop, OnlyAWatchedVideoGivesTheFreeDiamondOrTheFreeCoins) {
         }
         ad_stage::SetScript(VideoScript::Finished);
         player.Hammer(window + "/Watch");
+        EXPECT_EQ(player.Saved(member), saved);
         player.Choose("Collect");
         EXPECT_FALSE(player.Sees(window));
     };
     player.Use("MenuManager.ClickShop");
-    watchAtLast("ShopWindow");
+    watchAtLast("ShopWindow", "diamends", 1);
     player.Use("MenuManager.ClickShop");
     player.Hammer("ShopWindow/Close");
-    watchAtLast("ADRewardCoinWindow");
+    watchAtLast("ADRewardCoinWindow", "coins", 200);
 
     EXPECT_EQ(player.videosAskedFor(), 6u);
     EXPECT_EQ(player.Saved("diamends"), 1);
