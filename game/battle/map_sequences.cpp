@@ -77,7 +77,8 @@ Routine MapManager::LootSequence(Ref<Card> card) {
 Routine MapManager::DeathSequence() {
     _anybusy = true;
     _folding = true;
-    // From here a kill loses nothing: the game-over screen only adds the video's bonus.
+    // From here a game closed without warning loses nothing: the game-over screen only adds the
+    // video's bonus.
     BattleTempRepository::Instance().CreditRun();
     co_await kMourning;
 

@@ -22,7 +22,7 @@ void BackWindow::DoubleCoins(bool watched) {
     const int coins = currentRun().GetCurrentCoin();
     coinText->text = Format("{0} * 2", coins);
     currentRun().adRewardCoin = coins;
-    // Now the player can only leave, and a kill must not take the bonus.
+    // Now the player can only leave, and a game closed before then must keep the bonus.
     BattleTempRepository::Instance().CreditRun();
     adButton->SetActive(false);
     cancelButton->SetActive(false);

@@ -56,7 +56,9 @@ void MenuManager::HandleShowResult(bool ok) {
     BattleTempRepository::Instance().CreditRun();
     incentivizedAdText->Require<Text>().text = Localised("CoinAlreadyAdd");
     // Another video would grant nothing.
-    incentivizedAdText->GetComponentInParents<Button>()->interactable = false;
+    Button* button = incentivizedAdText->GetComponentInParents<Button>();
+    if (!button) throw NoneError("The coin video's text is on no button");
+    button->interactable = false;
 }
 
 void MenuManager::DebugCommand() {

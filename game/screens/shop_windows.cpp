@@ -39,9 +39,9 @@ void ShopWindow::ClickBuyCoin(int id) {
     CoinManager& wallet = CoinManager::Instance();
     for (const Exchange& offer : kExchanges) {
         if (offer.id != id || wallet.GetUserDataDiamends() < offer.diamonds) continue;
-        Close();
         hub().userSettingsRepository->SaveTogether([&] {
             wallet.ModifyUserDiamends(-offer.diamonds);
+            Close();
             GiftWindow::Give(GiftWindow::kCoins, offer.coins);
         });
         return;

@@ -78,7 +78,8 @@ void Referee::FollowScene() {
         ++tally[_scene];
         if (_scene == "GameOver") {
             Require(_run.has_value(), "game over follows a run that has not been left");
-            Require(_run->credited == _run->score + _run->bonus, "game over finds the run saved");
+            Require(_run->credited == std::int64_t{_run->score} + _run->bonus,
+                    "game over finds the run saved");
         } else if (_run) {
             Leave(*std::exchange(_run, std::nullopt));
         }
@@ -97,8 +98,8 @@ void Referee::FollowScene() {
 }
 
 void Referee::Credit(Run& run) {
-    const int owed = run.score + run.bonus - run.credited;
-    _ledger.coins = Saturate(std::int64_t{_ledger.coins} + owed);
+    const std::int64_t owed = std::int64_t{run.score} + run.bonus - run.credited;
+    _ledger.coins = Saturate(_ledger.coins + owed);
     run.credited += owed;
     int& best = _ledger.dilaoScore[ToText(run.level)];
     best = std::max(best, run.score);
@@ -137,7 +138,8 @@ void Referee::CheckBalances() {
     if (coinChange == 0 && diamondChange == 0) return;
 
     // A run that may end here is credited what it has earned so far.
-    if (_run && diamondChange == 0 && coinChange == _run->score + _run->bonus - _run->credited) {
+    if (_run && diamondChange == 0 &&
+        coinChange == std::int64_t{_run->score} + _run->bonus - _run->credited) {
         ++tally["runs credited before they are left"];
         Credit(*_run);
         CheckFile();

@@ -11,6 +11,7 @@
 // BattleEnd.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -43,7 +44,7 @@ private:
         int score = 0;
         int bonus = 0;
         int revives = 0;
-        int credited = 0;  // of the score and the bonus together
+        std::int64_t credited = 0;  // of the score and the bonus together
     };
 
     void CheckLog();
