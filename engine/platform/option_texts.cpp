@@ -8,6 +8,11 @@
 #include "engine/services/device.h"
 
 namespace tamberlode {
+namespace {
+
+constexpr std::string_view kScriptForms[] = {"simplified", "traditional"};
+
+}  // namespace
 
 std::uint64_t ParseSeed(std::string_view text) {
     std::uint64_t seed = 0;
@@ -29,7 +34,12 @@ std::string ParseLanguage(std::string_view text) {
     const std::string name = ToLower(device::LanguageName(text));
     std::vector<std::string> choices;
     for (const std::string_view language : application::kLanguages) {
-        if (ToLower(language) == name) return std::string(language);
+        const std::string lowered = ToLower(language);
+        if (name == lowered) return std::string(language);
+        // A device names the forms of a script, and the game plays either in the one it has.
+        for (const std::string_view form : kScriptForms) {
+            if (name == lowered + std::string(form)) return std::string(language);
+        }
         choices.emplace_back(language);
     }
     const std::string last = choices.back();

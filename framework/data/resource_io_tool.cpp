@@ -7,6 +7,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "framework/data/file_tool.h"
+#include "framework/data/path_tool.h"
 
 namespace tamberlode {
 namespace {
@@ -44,7 +45,7 @@ ResourceIOTool& ResourceIOTool::GetInstance() {
 }
 
 std::string ResourceIOTool::ReadStringByFile(const std::string& path) {
-    if (files::Exists(path)) return DecodeText(files::Read(path));
+    if (files::Exists(path)) return DecodeText(files::Read(path, kLargestPersistentFile));
     log::Info("path dont exists ! : " + path);
     return {};
 }

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "framework/data/path_tool.h"
@@ -50,11 +52,14 @@ TEST(HostileFiles, NoneHoldsUpTheStartLeadsAWriteAwayOrIsLost) {
         const mode_t kind = KindAt(data / "userData.json");
 
         InOwnProcess([&] {
+            // The toast writes the home folder as "~", wherever the test's folders are.
+            setenv("HOME", data.path().c_str(), true);
             Player player({.dataFolder = data.path(), .language = inChinese ? "Chinese" : ""});
             player.WaitForScene("Menu");
             player.Step(1);
             const std::string aside = data / "userData.json.unreadable";
-            EXPECT_EQ(player.TextOf("ToastWindow"), Localised("SaveUnreadable", aside));
+            EXPECT_EQ(player.TextOf("ToastWindow"),
+                      Localised("SaveUnreadable", "~/userData.json.unreadable"));
             player.TakeProblems();
 
             EXPECT_EQ(KindAt(aside), kind);

@@ -99,7 +99,7 @@ TEST(DesktopStart, WhatIsWrongIsOneMessageAndAFailure) {
     ExpectRefusal({game, "--size", "540x0"}, "--size");
     ExpectRefusal({game, "--seed", "12a"}, "--seed");
     ExpectRefusal({game, "--mode", "easy"}, "--mode");
-    const std::string languages[] = {"Klingon", "", "ChineseSimplified", std::string(100'000, 'k')};
+    const std::string languages[] = {"Klingon", "", "ChineseSimple", std::string(100'000, 'k')};
     for (const std::string& language : languages) {
         ExpectRefusal({game, "--language", language},
                       "--language: the language is English or Chinese");

@@ -57,8 +57,9 @@ TEST(Drive, AnswersEachLineAndQuitsAsThePlayerWould) {
 
 TEST(Drive, ALanguageMayBeNamedInAnyCaseOrByALocale) {
     const TempFolder data;
-    for (const auto& [given, name] :
-         {std::pair{"english", "English"}, {"zh_CN.UTF-8", "Chinese"}}) {
+    for (const auto& [given, name] : {std::pair{"english", "English"},
+                                      {"zh_CN.UTF-8", "Chinese"},
+                                      {"ChineseTraditional", "Chinese"}}) {
         ChildProcess program(
             {PROBE_FOLDER "/probe-drive", "--data-dir", data.path(), "--language", given},
             "quit\n");

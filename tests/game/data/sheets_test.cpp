@@ -2,8 +2,10 @@
 
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/services/application.h"
 #include "framework/app/constants.h"
 #include "framework/data/data_caches.h"
+#include "framework/locale/global_localisation.h"
 #include "game/battle/sounds.h"
 #include "game/data/card_data_manager.h"
 #include "game/data/excel_data_manager.h"
@@ -92,6 +94,12 @@ TEST(Sounds, EveryPrefixThatTheBoardPlaysHasAClip) {
             return clip->name.starts_with(prefix);
         })) << prefix;
     }
+}
+
+TEST(Texts, AreInJustTheLanguagesThatAPlayerMayChoose) {
+    const Player player;
+    EXPECT_THAT(GlobalLocalisation::SupportedLanguages(),
+                testing::ElementsAreArray(application::kLanguages));
 }
 
 TEST(SheetRegistry, TheFirstRowOfAnIdWinsAndAnUnknownKeyGivesNone) {
