@@ -20,6 +20,7 @@ namespace {
 constexpr std::string_view kDraftSuffix = "~";
 
 Mirror tellMirror = [](const char*) {};
+std::string guardedFolder;
 
 [[noreturn]] void Refuse(const char* action, const std::string& path, const std::string& reason) {
     throw FileError(std::string("Cannot ") + action + " " + path + ": " + reason);
@@ -49,6 +50,20 @@ bool Write(const OpenFile& file, std::string_view bytes) {
         if (written > 0) bytes.remove_prefix(written);
     }
     return true;
+}
+
+// The last part of the path is the caller's to open without following a link.
+void RefuseLinkedFolders(const std::string& path) {
+    if (guardedFolder.empty() || !path.starts_with(guardedFolder + "/")) return;
+    std::string folder = guardedFolder;
+    const std::filesystem::path inside = std::filesystem::path(path.substr(folder.size() + 1));
+    for (const auto& part : inside.parent_path()) {
+        folder += "/" + part.string();
+        struct stat status;
+        if (::lstat(folder.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+            Refuse("write", path, folder + " is a link");
+        }
+    }
 }
 
 std::string NotRegular(mode_t mode) {
@@ -133,6 +148,7 @@ std::string Read(const std::string& path, std::size_t limit) {
 }
 
 void Replace(const std::string& path, std::string_view bytes) {
+    RefuseLinkedFolders(path);
     std::error_code error;
     std::filesystem::create_directories(FolderOf(path), error);
     if (error) Fail("write", path, error.value());
@@ -152,6 +168,7 @@ void Replace(const std::string& path, std::string_view bytes) {
 
 std::size_t Append(const std::string& path, std::string_view bytes) {
     // Neither through a link out of the folder, nor into a FIFO that no one reads.
+    RefuseLinkedFolders(path);
     const OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK);
     struct stat status;
     if (file.descriptor < 0 || ::fstat(file.descriptor, &status) != 0) Fail("write", path);
@@ -172,6 +189,10 @@ void Remove(const std::string& path) {
     std::filesystem::remove_all(path, error);
     if (error) Fail("remove", path, error.value());
     tellMirror(path.c_str());
+}
+
+void KeepWritesInside(const std::string& folder) {
+    guardedFolder = folder;
 }
 
 void SetMirror(Mirror mirror) {

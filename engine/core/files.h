@@ -33,6 +33,10 @@ void Move(const std::string& from, const std::string& to);
 // A file, or a folder with all that it holds. Nothing there is no error.
 void Remove(const std::string& path);
 
+// Below this folder, a write goes through no link among the folders on its way either, so that a
+// link planted inside cannot lead a write out. The folder itself may be reached through links.
+void KeepWritesInside(const std::string& folder);
+
 // For a platform whose files are only in memory. Replace, Move and Remove call it, before they
 // return, with each path that they have changed.
 using Mirror = void (*)(const char* path);

@@ -45,6 +45,7 @@ std::string temporaryCachePath() {
 
 void Place(RuntimePlatform platform, std::string assetFolder, const std::string& persistentFolder) {
     persistent = persistentFolder.empty() ? "" : MakeFolder(persistentFolder);
+    files::KeepWritesInside(persistent);
     runningOn = platform;
     assets = std::move(assetFolder);
 }

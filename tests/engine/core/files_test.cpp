@@ -65,5 +65,27 @@ TEST(Files, AFailedWriteLeavesTheOldFileAndNothingElseAndNamesWhatFailed) {
                     AllOf(HasSubstr(folder / "folder:"), Not(HasSubstr(folder / "folder~")))));
 }
 
+TEST(Files, BelowTheKeptFolderNoWriteGoesThroughALinkedFolder) {
+    const TempFolder outside;
+    const TempFolder folder;
+    const std::string kept = files::FullPath(folder.path());
+    files::KeepWritesInside(kept);
+    ASSERT_EQ(::symlink(outside.path().c_str(), (kept + "/Log").c_str()), 0);
+
+    const std::function<void(const std::string&)> writes[] = {
+        [](const std::string& path) { files::Replace(path, "x"); },
+        [](const std::string& path) { files::Append(path, "x"); }};
+    for (const auto& write : writes) {
+        for (const char* name : {"/Log/log.txt", "/Log/deeper/log.txt"}) {
+            EXPECT_THAT([&] { write(kept + name); },
+                        ThrowsMessage<FileError>(HasSubstr(kept + "/Log is a link")));
+        }
+        write(kept + "/Record/a.json");
+        write(outside / "beside.txt");
+    }
+    EXPECT_EQ(files::Read(kept + "/Record/a.json"), "xx");
+    EXPECT_EQ(files::FilesIn(outside.path()), std::vector{outside / "beside.txt"});
+    EXPECT_TRUE(files::FoldersIn(outside.path()).empty());
+}
 }  // namespace
 }  // namespace tamberlode
