@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/callback.h"
+#include "engine/core/rect.h"
 #include "engine/render/bitmap.h"
 
 namespace tamberlode {
@@ -19,6 +20,7 @@ struct Statistics {
     int atlasPages = 0;
     int textureWrites = 0;     // none in a steady frame
     double driverSeconds = 0;  // of real time, spent inside OpenGL
+    Rect changed;              // that was drawn anew, in pixels from the lower left of the screen
 };
 
 // Needs the context. Does now what the driver would otherwise do in the first frame: compiling the
@@ -32,7 +34,7 @@ bool DrawFrame();
 // Makes the next frame be drawn even if nothing has changed, as after a window was uncovered.
 void Invalidate();
 
-// Needs the context. Draws the frame and reads it back.
+// Needs the context. Draws what has changed of the frame, and reads the whole back.
 Bitmap Capture();
 
 // Needs the context, once anything has been drawn.

@@ -31,6 +31,71 @@ TEST_F(Frames, AreDrawnOnlyWhenThePictureWouldChange) {
     }
 }
 
+// The pixels in which two pictures differ, counted from the lower left as the statistics count.
+Rect Difference(const Bitmap& before, const Bitmap& after) {
+    Vector2 low{INFINITY, INFINITY};
+    Vector2 high{-INFINITY, -INFINITY};
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (AreAlike(before.Get(x, y), after.Get(x, y))) continue;
+            const Vector2 pixel{static_cast<float>(x), static_cast<float>(after.height() - 1 - y)};
+            low = {std::min(low.x, pixel.x), std::min(low.y, pixel.y)};
+            high = {std::max(high.x, pixel.x + 1), std::max(high.y, pixel.y + 1)};
+        }
+    }
+    return low.x > high.x ? Rect{} : Rect::Between(low, high);
+}
+
+TEST_F(Frames, AreDrawnAnewOnlyWhereTheyChangeAndLookAsIfDrawnWhole) {
+    auto& square = AddSquare(kRed);
+    auto& small = AddSquare(kGreen, {-60, -60, 0}, 20);
+    AddSquare(kBlue, {50, -50, 0}, 60).sortingOrder = -1;
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool isWhole = false;
+    } cases[] = {
+        {"a move", [&] { square.transform().offset.x = 10; }},
+        {"a move over another", [&] { square.transform().offset.y = -40; }},
+        {"a colour", [&] { small.color = kBlue; }},
+        {"nothing", [] {}},
+        {"a texture's pixels", [&] { small.sprite->texture->SetPixels(Bitmap(16, 16, kWhite)); },
+         true},
+        {"a newcomer",
+         [&] {
+             AddSquare(kWhite, {60, 60, 0}, 10);
+         },
+         true},
+        {"a perspective", [&] { camera.orthographic = false; }},
+        {"a move in it", [&] { square.transform().offset.z = 100; }},
+        {"a smaller screen", [] { screen::Resize(150, 100); }, true},
+    };
+    constexpr float kRounding = 2;
+    Bitmap before = Photograph();
+    for (const auto& next : cases) {
+        SCOPED_TRACE(next.change);
+        next.make();
+        const Bitmap partly = render::Capture();
+        const Rect drawn = render::statistics().changed;
+        render::Invalidate();
+        const Bitmap anew = render::Capture();
+        EXPECT_TRUE(partly == anew);
+
+        const Rect screen = Rect::Between({}, screen::size());
+        if (next.isWhole) {
+            EXPECT_EQ(drawn, screen);
+        } else {
+            const Rect changed = Difference(before, anew);
+            EXPECT_FALSE(changed.width == 0 && std::string_view(next.change) != "nothing");
+            EXPECT_EQ(drawn.Intersection(changed), changed);
+            const Vector2 room{kRounding, kRounding};
+            const Rect most = Rect::Between(changed.min() - room, changed.max() + room);
+            EXPECT_EQ(screen.Intersection(most).Intersection(drawn), drawn);
+        }
+        before = anew;
+    }
+}
+
 TEST_F(Frames, SpritesAndTextsShareOneDrawCall) {
     AddSystemFonts();
     for (float x = -80; x <= 80; x += 20) {
