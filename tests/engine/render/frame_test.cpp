@@ -1,3 +1,5 @@
+#include <GLES2/gl2.h>
+
 #include "engine/platform/headless/offscreen_context.h"
 #include "tests/engine/render/stage.h"
 #include "tests/support/near.h"
@@ -29,6 +31,16 @@ TEST_F(Frames, AreDrawnOnlyWhenThePictureWouldChange) {
         unseen.transform().offset.y += 1;
         EXPECT_FALSE(render::DrawFrame()) << i;
     }
+}
+
+// What the last frame has put on the screen.
+Bitmap Screen() {
+    Bitmap picture(Truncate(screen::size().x), Truncate(screen::size().y));
+    glReadPixels(0, 0, picture.width(), picture.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.pixels().data());
+    picture.FlipRows();
+    for (Pixel& pixel : picture.pixels()) pixel.a = UINT8_MAX;
+    return picture;
 }
 
 // The pixels in which two pictures differ, counted from the lower left as the statistics count.
@@ -75,11 +87,13 @@ TEST_F(Frames, AreDrawnAnewOnlyWhereTheyChangeAndLookAsIfDrawnWhole) {
     for (const auto& next : cases) {
         SCOPED_TRACE(next.change);
         next.make();
-        const Bitmap partly = render::Capture();
+        UseOffscreenContext();
+        EXPECT_TRUE(render::DrawFrame());
         const Rect drawn = render::statistics().changed;
+        const Bitmap shown = Screen();
         render::Invalidate();
         const Bitmap anew = render::Capture();
-        EXPECT_TRUE(partly == anew);
+        EXPECT_TRUE(shown == anew);
 
         const Rect screen = Rect::Between({}, screen::size());
         if (next.isWhole) {
