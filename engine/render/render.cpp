@@ -46,13 +46,15 @@ Plane PlaneOf(const Drawable& drawable) {
 }
 
 Statistics lastDrawn;
+bool isScreenKept = false;
 
 // All that lives and dies with a context.
 struct Studio {
     Gpu gpu;
     TextureStore textures{gpu};
     DrawList list;
-    // The picture is kept here, so that a frame need draw only where it differs from the last.
+    // The picture is kept here, so that a frame need draw only where it differs from the last:
+    // on the screen itself, when that keeps it.
     Target canvas;
     DrawList shown;  // in the canvas; empty while nothing there can be relied on
     bool isOnScreen = false;
@@ -63,7 +65,7 @@ struct Studio {
 
     // Answers how many textures it has written to.
     int Paint();
-    // Makes the canvas as large as the screen.
+    // Makes the canvas as large as the screen, and the screen itself if it can be.
     void Fit();
     // Draws the painted list into the canvas, where it differs from what is there.
     void Update(int writes);
@@ -151,9 +153,11 @@ int Studio::Paint() {
 
 void Studio::Fit() {
     const Vector2 size = screen::size();
-    if (canvas.size == size) return;
+    const bool isOwn = !isScreenKept;
+    if (canvas.size == size && (canvas.framebuffer != 0) == isOwn) return;
     if (canvas.framebuffer != 0) gpu.Delete(canvas);
-    canvas = gpu.CreateTarget(Truncate(size.x), Truncate(size.y), true);
+    canvas =
+        isOwn ? gpu.CreateTarget(Truncate(size.x), Truncate(size.y), true) : Target{.size = size};
     shown.Clear();
 }
 
@@ -175,6 +179,8 @@ void Studio::Update(int writes) {
 }
 
 void Studio::Show() {
+    isOnScreen = true;
+    if (canvas.framebuffer == 0) return;
     const Rect all = Rect::Between({}, canvas.size);
     copy.Clear();
     copy.BeginPass({.size = canvas.size}, std::nullopt);
@@ -187,7 +193,6 @@ void Studio::Show() {
         corners[i] = {{uv.x * 2 - 1, uv.y * 2 - 1, 0, 1}, uv, Vertex::kPicture, kAsItIs};
     }
     lastDrawn.drawCalls += gpu.Draw(copy);
-    isOnScreen = true;
 }
 
 std::unique_ptr<Studio>& studio() {
@@ -216,7 +221,7 @@ void Prepare() {
     };
     const Gpu::Canvas into{now.canvas, all};
     rehearse({{now.textures.ForPlainColor().texture, all, true}, {whole, all, false}}, &into);
-    rehearse({{now.canvas.texture, all, false}}, nullptr);
+    if (now.canvas.framebuffer != 0) rehearse({{now.canvas.texture, all, false}}, nullptr);
     now.gpu.Delete(whole);
     now.gpu.TakeSeconds();
     now.list.Clear();
@@ -233,6 +238,10 @@ bool DrawFrame() {
     now.Show();
     lastDrawn.driverSeconds = now.gpu.TakeSeconds();
     return true;
+}
+
+void SetScreenKept(bool kept) {
+    isScreenKept = kept;
 }
 
 void Invalidate() {

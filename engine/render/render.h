@@ -31,6 +31,11 @@ void Prepare();
 // the framebuffer; or touches nothing and returns false, when it would look like the last frame.
 bool DrawFrame();
 
+// Whether the screen keeps what is drawn on it from one frame to the next, as a platform may ask of
+// its window's driver. Then a frame draws what has changed straight onto it; otherwise into a
+// picture of its own, which it then copies onto the screen whole. It does not keep it at first.
+void SetScreenKept(bool kept);
+
 // Makes the next frame be drawn even if nothing has changed, as after a window was uncovered.
 void Invalidate();
 

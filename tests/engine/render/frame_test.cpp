@@ -58,7 +58,14 @@ Rect Difference(const Bitmap& before, const Bitmap& after) {
     return low.x > high.x ? Rect{} : Rect::Between(low, high);
 }
 
-TEST_F(Frames, AreDrawnAnewOnlyWhereTheyChangeAndLookAsIfDrawnWhole) {
+// On a screen that keeps its pixels, or one that needs the picture copied whole onto it.
+class Screens : public Stage, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(ThatKeepOrNot, Screens, testing::Bool());
+
+TEST_P(Screens, DrawAnewOnlyWhereFramesChangeAndLookAsIfDrawnWhole) {
+    // Off screen, what is drawn stays, and so this can be either.
+    render::SetScreenKept(GetParam());
     auto& square = AddSquare(kRed);
     auto& small = AddSquare(kGreen, {-60, -60, 0}, 20);
     AddSquare(kBlue, {50, -50, 0}, 60).sortingOrder = -1;
