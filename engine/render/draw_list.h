@@ -78,6 +78,11 @@ public:
 
     bool operator==(const DrawList& other) const;
 
+    // Where this list's picture on a screen of `size` may differ from that of `earlier`, in
+    // whole pixels from the lower left. None when more than the corners' places and colours
+    // differ, or anything that is drawn into a texture: then all of it may.
+    std::optional<Rect> ChangeSince(const DrawList& earlier, Vector2 size) const;
+
 private:
     std::vector<Pass> _passes;
     std::vector<Batch> _batches;

@@ -89,10 +89,19 @@ void Switch(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
 }
 
-void Begin(const Pass& pass, bool withDepth) {
-    glBindFramebuffer(GL_FRAMEBUFFER, pass.target.framebuffer);
-    glViewport(0, 0, Truncate(pass.target.size.x), Truncate(pass.target.size.y));
-    glDisable(GL_SCISSOR_TEST);
+void Scissor(const Rect& clip, const Rect& whole) {
+    const auto pixel = [](float position) { return Truncate(std::round(position)); };
+    Switch(GL_SCISSOR_TEST, clip != whole);
+    glScissor(pixel(clip.x), pixel(clip.y), pixel(clip.max().x) - pixel(clip.x),
+              pixel(clip.max().y) - pixel(clip.y));
+}
+
+// Nothing outside `within` changes, not even by clearing.
+void Begin(const Pass& pass, const Target& target, const Rect& within, bool withDepth) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, 0, Truncate(target.size.x), Truncate(target.size.y));
+    const Rect whole = Rect::Between({}, target.size);
+    Scissor(whole.Intersection(within), whole);
     Switch(GL_DEPTH_TEST, withDepth);
     if (withDepth) {
         glDepthMask(GL_TRUE);
@@ -104,18 +113,13 @@ void Begin(const Pass& pass, bool withDepth) {
     }
 }
 
-void Apply(const DrawState& state, const Target& target) {
+void Apply(const DrawState& state, const Target& target, const Rect& within) {
     glBindTexture(GL_TEXTURE_2D, state.texture);
     Switch(GL_BLEND, state.blended);
     Switch(GL_CULL_FACE, state.solid);
     glDepthMask(state.solid);
-
     const Rect whole = Rect::Between({}, target.size);
-    const Rect clip = whole.Intersection(state.clip);
-    const auto pixel = [](float position) { return Truncate(std::round(position)); };
-    Switch(GL_SCISSOR_TEST, clip != whole);
-    glScissor(pixel(clip.x), pixel(clip.y), pixel(clip.max().x) - pixel(clip.x),
-              pixel(clip.max().y) - pixel(clip.y));
+    Scissor(whole.Intersection(state.clip).Intersection(within), whole);
 }
 
 }  // namespace
@@ -188,9 +192,14 @@ void Gpu::Delete(GpuName texture) {
     glDeleteTextures(1, &texture);
 }
 
-Target Gpu::CreateTarget(int width, int height) {
+Target Gpu::CreateTarget(int width, int height, bool copiedWhole) {
     Target target{.texture = CreateBlank(width, height),
                   .size = {static_cast<float>(width), static_cast<float>(height)}};
+    if (copiedWhole) {
+        // The same picture, and a software driver fetches one texel instead of four.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
     glGenRenderbuffers(1, &target.depthBuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, target.depthBuffer);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
@@ -199,7 +208,8 @@ Target Gpu::CreateTarget(int width, int height) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
                               target.depthBuffer);
-    Begin({target, colors::kClear}, false);
+    const Pass clearing{target, colors::kClear};
+    Begin(clearing, target, Rect::Between({}, target.size), false);
     return target;
 }
 
@@ -219,19 +229,24 @@ Bitmap Gpu::Read(const Target& target) {
     return pixels;
 }
 
-int Gpu::Draw(const DrawList& list) {
+int Gpu::Draw(const DrawList& list, const Canvas* canvas) {
     const Timed timed(_seconds);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size_bytes()),
                  list.vertices().data(), GL_STREAM_DRAW);
     int drawCalls = 0;
     for (const Pass& pass : list.passes()) {
+        const bool isRedirected = canvas && pass.target.framebuffer == 0;
+        const Target& target = isRedirected ? canvas->target : pass.target;
+        const Rect within = isRedirected ? canvas->changed : Rect::Between({}, target.size);
+        if (!(within.width > 0 && within.height > 0)) continue;
         const std::span<const Batch> batches = list.BatchesOf(pass);
-        Begin(pass, std::any_of(batches.begin(), batches.end(),
-                                [](const Batch& batch) { return batch.state.solid; }));
+        Begin(pass, target, within,
+              std::any_of(batches.begin(), batches.end(),
+                          [](const Batch& batch) { return batch.state.solid; }));
         for (const Batch& batch : batches) {
             // A camera cannot see the very picture that it is drawing.
             if (batch.state.texture == pass.target.texture) continue;
-            Apply(batch.state, pass.target);
+            Apply(batch.state, target, within);
             glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
             ++drawCalls;
         }

@@ -21,14 +21,20 @@ public:
     GpuName CreateWhole(Bitmap pixels);
     void Delete(GpuName texture);
 
-    // With a depth buffer.
-    Target CreateTarget(int width, int height);
+    // With a depth buffer. One that is `copiedWhole` is only ever drawn pixel for pixel.
+    Target CreateTarget(int width, int height, bool copiedWhole = false);
     void Delete(const Target& target);
     // With its rows from the top.
     Bitmap Read(const Target& target);
 
+    // Where the passes for the screen go instead, and the part of it that they change.
+    struct Canvas {
+        Target target;
+        Rect changed;
+    };
+
     // Returns the number of draw calls.
-    int Draw(const DrawList& list);
+    int Draw(const DrawList& list, const Canvas* canvas = nullptr);
 
     // Rises whenever a texture changes.
     int writes() const { return _writes; }

@@ -34,6 +34,10 @@ Matrix ScreenProjection() {
     return Matrix::Place({-1, -1, 0}, {}, {2 / screen::size().x, 2 / screen::size().y, 0});
 }
 
+bool IsEmpty(const Rect& rect) {
+    return !(rect.width > 0 && rect.height > 0);
+}
+
 enum class Plane { Beneath, World, Above };
 
 Plane PlaneOf(const Drawable& drawable) {
@@ -41,15 +45,31 @@ Plane PlaneOf(const Drawable& drawable) {
     return drawable.sortingLayer < 0 ? Plane::Beneath : Plane::Above;
 }
 
+Statistics lastDrawn;
+bool isScreenKept = false;
+
 // All that lives and dies with a context.
 struct Studio {
     Gpu gpu;
     TextureStore textures{gpu};
     DrawList list;
-    DrawList shown;  // empty while nothing on the screen can be relied on
+    // The picture is kept here, so that a frame need draw only where it differs from the last:
+    // on the screen itself, when that keeps it.
+    Target canvas;
+    DrawList shown;  // in the canvas; empty while nothing there can be relied on
+    bool isOnScreen = false;
+    DrawList copy;  // puts the canvas on the screen
     std::vector<Camera*> cameras;
     std::vector<std::pair<Drawable*, Plane>> running;
     std::vector<Queued> queue;
+
+    // Answers how many textures it has written to.
+    int Paint();
+    // Makes the canvas as large as the screen, and the screen itself if it can be.
+    void Fit();
+    // Draws the painted list into the canvas, where it differs from what is there.
+    void Update(int writes);
+    void Show();
 
     void PaintFrame();
     void PaintScreen(Plane plane);
@@ -122,29 +142,86 @@ void Studio::PaintDrawables(Painter& painter, Plane plane, const Camera* camera)
     }
 }
 
+int Studio::Paint() {
+    const int writesBefore = gpu.writes();
+    textures.FreeStale();
+    do {
+        PaintFrame();
+    } while (!textures.FinishFrame());
+    return gpu.writes() - writesBefore;
+}
+
+void Studio::Fit() {
+    const Vector2 size = screen::size();
+    const bool isOwn = !isScreenKept;
+    if (canvas.size == size && (canvas.framebuffer != 0) == isOwn) return;
+    if (canvas.framebuffer != 0) gpu.Delete(canvas);
+    canvas =
+        isOwn ? gpu.CreateTarget(Truncate(size.x), Truncate(size.y), true) : Target{.size = size};
+    shown.Clear();
+}
+
+void Studio::Update(int writes) {
+    Fit();
+    const Vector2 size = screen::size();
+    const Rect all = Rect::Between({}, size);
+    const std::optional<Rect> change =
+        writes == 0 ? list.ChangeSince(shown, size) : std::optional<Rect>();
+    const Gpu::Canvas into{canvas, change.value_or(all)};
+    lastDrawn = {.framesDrawn = lastDrawn.framesDrawn + 1,
+                 .drawCalls = IsEmpty(into.changed) ? 0 : gpu.Draw(list, &into),
+                 .triangles = static_cast<int>(list.vertices().size() / 3),
+                 .atlasPages = textures.atlasPages(),
+                 .textureWrites = writes,
+                 .changed = into.changed};
+    std::swap(list, shown);
+    if (!IsEmpty(into.changed)) isOnScreen = false;
+}
+
+void Studio::Show() {
+    isOnScreen = true;
+    if (canvas.framebuffer == 0) return;
+    const Rect all = Rect::Between({}, canvas.size);
+    copy.Clear();
+    copy.BeginPass({.size = canvas.size}, std::nullopt);
+    constexpr Pixel kAsItIs{UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX};
+    constexpr Vector2 square[] = {{0, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 1}, {1, 0}};
+    const std::span<Vertex> corners =
+        copy.Add({canvas.texture, all, false}, static_cast<int>(std::size(square)));
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vector2 uv = square[i];
+        corners[i] = {{uv.x * 2 - 1, uv.y * 2 - 1, 0, 1}, uv, Vertex::kPicture, kAsItIs};
+    }
+    lastDrawn.drawCalls += gpu.Draw(copy);
+}
+
 std::unique_ptr<Studio>& studio() {
     static auto& present = *new std::unique_ptr<Studio>;
     return present;
 }
-
-Statistics lastDrawn;
 
 }  // namespace
 
 void Prepare() {
     if (!studio()) studio() = std::make_unique<Studio>();
     Studio& now = *studio();
-    // A software driver compiles the shader anew for each way of drawing: here is a sprite's, and
-    // that of an opaque texture of its own. The triangles have no area.
+    now.Fit();
+    // A software driver compiles the shader anew for each way of drawing: here are a sprite's and
+    // an opaque texture's into the canvas, and the canvas's onto the screen. The triangles have
+    // no area.
     const GpuName whole = now.gpu.CreateWhole(Bitmap(2, 2));
     const Rect all = Rect::Between({}, screen::size());
-    DrawList rehearsal;
-    rehearsal.BeginPass({.size = screen::size()}, std::nullopt);
-    for (const DrawState& state : {DrawState{now.textures.ForPlainColor().texture, all, true},
-                                   DrawState{whole, all, false}}) {
-        for (Vertex& vertex : rehearsal.Add(state, 3)) vertex = {.position = {0, 0, 0, 1}};
-    }
-    now.gpu.Draw(rehearsal);
+    const auto rehearse = [&](std::initializer_list<DrawState> states, const Gpu::Canvas* into) {
+        DrawList rehearsal;
+        rehearsal.BeginPass({.size = screen::size()}, std::nullopt);
+        for (const DrawState& state : states) {
+            for (Vertex& vertex : rehearsal.Add(state, 3)) vertex = {.position = {0, 0, 0, 1}};
+        }
+        now.gpu.Draw(rehearsal, into);
+    };
+    const Gpu::Canvas into{now.canvas, all};
+    rehearse({{now.textures.ForPlainColor().texture, all, true}, {whole, all, false}}, &into);
+    if (now.canvas.framebuffer != 0) rehearse({{now.canvas.texture, all, false}}, nullptr);
     now.gpu.Delete(whole);
     now.gpu.TakeSeconds();
     now.list.Clear();
@@ -154,22 +231,17 @@ void Prepare() {
 bool DrawFrame() {
     if (!studio()) studio() = std::make_unique<Studio>();
     Studio& now = *studio();
-    const int writesBefore = now.gpu.writes();
-    now.textures.FreeStale();
-    do {
-        now.PaintFrame();
-    } while (!now.textures.FinishFrame());
-    const int writes = now.gpu.writes() - writesBefore;
-    if (writes == 0 && now.list == now.shown) return false;
+    const int writes = now.Paint();
+    if (writes == 0 && now.list == now.shown && now.isOnScreen) return false;
 
-    lastDrawn = {.framesDrawn = lastDrawn.framesDrawn + 1,
-                 .drawCalls = now.gpu.Draw(now.list),
-                 .triangles = static_cast<int>(now.list.vertices().size() / 3),
-                 .atlasPages = now.textures.atlasPages(),
-                 .textureWrites = writes,
-                 .driverSeconds = now.gpu.TakeSeconds()};
-    std::swap(now.list, now.shown);
+    now.Update(writes);
+    now.Show();
+    lastDrawn.driverSeconds = now.gpu.TakeSeconds();
     return true;
+}
+
+void SetScreenKept(bool kept) {
+    isScreenKept = kept;
 }
 
 void Invalidate() {
@@ -177,11 +249,11 @@ void Invalidate() {
 }
 
 Bitmap Capture() {
-    Invalidate();
-    DrawFrame();
-    // The platform has not shown that frame.
-    Invalidate();
-    Bitmap picture = studio()->gpu.Read({.size = screen::size()});
+    if (!studio()) studio() = std::make_unique<Studio>();
+    Studio& now = *studio();
+    now.Update(now.Paint());
+    lastDrawn.driverSeconds = now.gpu.TakeSeconds();
+    Bitmap picture = now.gpu.Read(now.canvas);
     for (Pixel& pixel : picture.pixels()) pixel.a = UINT8_MAX;
     return picture;
 }

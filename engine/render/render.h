@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/callback.h"
+#include "engine/core/rect.h"
 #include "engine/render/bitmap.h"
 
 namespace tamberlode {
@@ -19,6 +20,7 @@ struct Statistics {
     int atlasPages = 0;
     int textureWrites = 0;     // none in a steady frame
     double driverSeconds = 0;  // of real time, spent inside OpenGL
+    Rect changed;              // that was drawn anew, in pixels from the lower left of the screen
 };
 
 // Needs the context. Does now what the driver would otherwise do in the first frame: compiling the
@@ -29,10 +31,15 @@ void Prepare();
 // the framebuffer; or touches nothing and returns false, when it would look like the last frame.
 bool DrawFrame();
 
+// Whether the screen keeps what is drawn on it from one frame to the next, as a platform may ask of
+// its window's driver. Then a frame draws what has changed straight onto it; otherwise into a
+// picture of its own, which it then copies onto the screen whole. It does not keep it at first.
+void SetScreenKept(bool kept);
+
 // Makes the next frame be drawn even if nothing has changed, as after a window was uncovered.
 void Invalidate();
 
-// Needs the context. Draws the frame and reads it back.
+// Needs the context. Draws what has changed of the frame, and reads the whole back.
 Bitmap Capture();
 
 // Needs the context, once anything has been drawn.

@@ -1,5 +1,6 @@
 #include "engine/platform/desktop/window.h"
 
+#include <EGL/egl.h>
 #include <GLES2/gl2.h>
 #include <SDL2/SDL.h>
 
@@ -66,6 +67,18 @@ SDL_Point FittingSize() {
     return {static_cast<int>(size.x), static_cast<int>(size.y)};
 }
 
+// Asks the driver of the current context to keep the picture in the window from one frame to the
+// next. Answers whether it will: many drivers cannot, or not through EGL.
+bool KeepPixels() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    EGLint behaviour = EGL_BUFFER_DESTROYED;
+    return display != EGL_NO_DISPLAY && surface != EGL_NO_SURFACE &&
+           eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
+           eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) &&
+           behaviour == EGL_BUFFER_PRESERVED;
+}
+
 }  // namespace
 
 Window::Window(int width, int height) : _video(nullptr, [](void*) { SDL_Quit(); }) {
@@ -91,6 +104,7 @@ Window::Window(int width, int height) : _video(nullptr, [](void*) { SDL_Quit(); 
     if (const GLubyte* name = glGetString(GL_RENDERER)) {
         device::info().graphicsDeviceName = reinterpret_cast<const char*>(name);
     }
+    render::SetScreenKept(KeepPixels());
     SetVsync(true);
     Measure();
 }

@@ -1,3 +1,5 @@
+#include <GLES2/gl2.h>
+
 #include "engine/platform/headless/offscreen_context.h"
 #include "tests/engine/render/stage.h"
 #include "tests/support/near.h"
@@ -28,6 +30,90 @@ TEST_F(Frames, AreDrawnOnlyWhenThePictureWouldChange) {
         EXPECT_TRUE(render::DrawFrame()) << i;
         unseen.transform().offset.y += 1;
         EXPECT_FALSE(render::DrawFrame()) << i;
+    }
+}
+
+// What the last frame has put on the screen.
+Bitmap Screen() {
+    Bitmap picture(Truncate(screen::size().x), Truncate(screen::size().y));
+    glReadPixels(0, 0, picture.width(), picture.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.pixels().data());
+    picture.FlipRows();
+    for (Pixel& pixel : picture.pixels()) pixel.a = UINT8_MAX;
+    return picture;
+}
+
+// The pixels in which two pictures differ, counted from the lower left as the statistics count.
+Rect Difference(const Bitmap& before, const Bitmap& after) {
+    Vector2 low{INFINITY, INFINITY};
+    Vector2 high{-INFINITY, -INFINITY};
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (AreAlike(before.Get(x, y), after.Get(x, y))) continue;
+            const Vector2 pixel{static_cast<float>(x), static_cast<float>(after.height() - 1 - y)};
+            low = {std::min(low.x, pixel.x), std::min(low.y, pixel.y)};
+            high = {std::max(high.x, pixel.x + 1), std::max(high.y, pixel.y + 1)};
+        }
+    }
+    return low.x > high.x ? Rect{} : Rect::Between(low, high);
+}
+
+// On a screen that keeps its pixels, or one that needs the picture copied whole onto it.
+class Screens : public Stage, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(ThatKeepOrNot, Screens, testing::Bool());
+
+TEST_P(Screens, DrawAnewOnlyWhereFramesChangeAndLookAsIfDrawnWhole) {
+    // Off screen, what is drawn stays, and so this can be either.
+    render::SetScreenKept(GetParam());
+    auto& square = AddSquare(kRed);
+    auto& small = AddSquare(kGreen, {-60, -60, 0}, 20);
+    AddSquare(kBlue, {50, -50, 0}, 60).sortingOrder = -1;
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool isWhole = false;
+    } cases[] = {
+        {"a move", [&] { square.transform().offset.x = 10; }},
+        {"a move over another", [&] { square.transform().offset.y = -40; }},
+        {"a colour", [&] { small.color = kBlue; }},
+        {"nothing", [] {}},
+        {"a texture's pixels", [&] { small.sprite->texture->SetPixels(Bitmap(16, 16, kWhite)); },
+         true},
+        {"a newcomer",
+         [&] {
+             AddSquare(kWhite, {60, 60, 0}, 10);
+         },
+         true},
+        {"a perspective", [&] { camera.orthographic = false; }},
+        {"a move in it", [&] { square.transform().offset.z = 100; }},
+        {"a smaller screen", [] { screen::Resize(150, 100); }, true},
+    };
+    constexpr float kRounding = 2;
+    Bitmap before = Photograph();
+    for (const auto& next : cases) {
+        SCOPED_TRACE(next.change);
+        next.make();
+        UseOffscreenContext();
+        EXPECT_TRUE(render::DrawFrame());
+        const Rect drawn = render::statistics().changed;
+        const Bitmap shown = Screen();
+        render::Invalidate();
+        const Bitmap anew = render::Capture();
+        EXPECT_TRUE(shown == anew);
+
+        const Rect screen = Rect::Between({}, screen::size());
+        if (next.isWhole) {
+            EXPECT_EQ(drawn, screen);
+        } else {
+            const Rect changed = Difference(before, anew);
+            EXPECT_FALSE(changed.width == 0 && std::string_view(next.change) != "nothing");
+            EXPECT_EQ(drawn.Intersection(changed), changed);
+            const Vector2 room{kRounding, kRounding};
+            const Rect most = Rect::Between(changed.min() - room, changed.max() + room);
+            EXPECT_EQ(screen.Intersection(most).Intersection(drawn), drawn);
+        }
+        before = anew;
     }
 }
 

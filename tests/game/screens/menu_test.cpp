@@ -1,5 +1,8 @@
 #include "engine/core/files.h"
+#include "engine/platform/headless/offscreen_context.h"
+#include "engine/render/render.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/screen.h"
 #include "game/data/coin_manager.h"
 #include "game/screens/punch_scale_group.h"
 #include "tests/game/screens/game_player.h"
@@ -94,6 +97,40 @@ TEST(Menu, PulsesItsButtonsInTurnAndLeavesThemAtTheirSize) {
         player.Step(0.3);
         EXPECT_FLOAT_EQ(scale(button), 1);
     }
+}
+
+TEST(Menu, LeftAloneDrawsNothingButItsPulsesAndThoseAtEveryFrameAroundTheirButtonsAlone) {
+    GamePlayer player;
+    UseOffscreenContext();
+    // As far as a punch swells a button, from the lower left as the drawing counts.
+    std::vector<Rect> reaches;
+    for (const char* button : {"Play", "Heroes", "Shop", "FreeDiamond"}) {
+        const Rect rect = player.RectOf(button);
+        const Vector2 room = rect.size() * 0.25f;
+        const Vector2 low{rect.x, screen::size().y - rect.max().y};
+        reaches.push_back(Rect::Between(low - room, low + rect.size() + room));
+    }
+    // One pass over the buttons, each punched for 0.25 s, and the rest between passes. The first
+    // puts the letters of each size into the atlas.
+    constexpr double kPass = 6;
+    constexpr int kFramesOfPunches = 4 * 15;
+    const auto pass = [&](const std::function<void(double time)>& drawn) {
+        for (double time = 0; time < kPass; time += Driver::kFrameTime) {
+            player.Step(Driver::kFrameTime);
+            if (render::DrawFrame()) drawn(time);
+        }
+    };
+    pass([](double) {});
+    int drawn = 0;
+    pass([&](double time) {
+        ++drawn;
+        const Rect changed = render::statistics().changed;
+        EXPECT_TRUE(
+            std::any_of(reaches.begin(), reaches.end(),
+                        [&](const Rect& reach) { return reach.Intersection(changed) == changed; }))
+            << changed.x << ", " << changed.y << " at " << time << " s";
+    });
+    EXPECT_NEAR(drawn, kFramesOfPunches, 4);
 }
 
 TEST(Menu, TheFreeDiamondCostsOneVideoHoweverOftenItIsPressedAndIsSavedBeforeItIsCollected) {

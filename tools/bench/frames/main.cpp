@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <tuple>
@@ -17,6 +18,7 @@
 #include "engine/ui/canvas.h"
 #include "game/battle/battle_temp_repository.h"
 #include "game/data/user_data.h"
+#include "game/screens/select_level_window.h"
 #include "game/types.h"
 #include "tools/bench/frames/figures.h"
 #include "tools/bot/play/bot.h"
@@ -30,12 +32,13 @@ constexpr char kDescription[] =
     "they cost. Each frame is 1/60 s of the game. Without --data-dir it plays on a save of its "
     "own.";
 
-constexpr int kBoardSettles = 3;  // in seconds, which the sound device needs to go to rest
+constexpr int kScreenSettles = 3;  // in seconds, which the sound device needs to go to rest
 
 struct Request {
     int frames = 600;
     bool empty = false;
     int idleSeconds = 0;
+    std::string screen = "board";
 };
 
 void TakeEvents(Window& window) {
@@ -108,14 +111,35 @@ void RunFor(Desktop& desktop, int seconds) {
     desktop.Run();
 }
 
+// Those that --idle can leave alone. "dungeons" is the menu with the level window open.
+constexpr std::string_view kScreens[] = {"menu", "heroes", "dungeons", "board", "gameover"};
+
+// The way there is played unseen.
+void Reach(std::string_view screen, bot::Finger& finger, bot::Bot& bot, std::uint64_t seed) {
+    finger.WaitForScene("Menu");
+    if (screen == "heroes") {
+        finger.Press("MenuManager.GoToHeroSelect");
+        finger.WaitForScene("HeroSelect");
+    } else if (screen == "dungeons") {
+        finger.Press("MenuManager.OpenSelectLevelWindow");
+        finger.WaitFor<SelectLevelWindow>();
+    } else if (screen == "board" || screen == "gameover") {
+        bot.StartRun(kFirstLevelId, seed);
+        bot.PlayTurn();
+        if (screen == "board") return;
+        while (bot.PlayTurn()) {
+        }
+        bot.ReachGameOver();
+    }
+}
+
 // In the game's own loop, with its cap.
-void LeaveBoardAlone(const LaunchOptions& options, int seconds) {
+void LeaveAlone(const LaunchOptions& options, std::string_view screen, int seconds) {
     Desktop desktop(options);
     bot::Finger finger(&RunFrame);
     bot::Bot bot(finger, bot::Policy::sensible);
-    bot.StartRun(kFirstLevelId, *options.seed);
-    bot.PlayTurn();
-    RunFor(desktop, kBoardSettles);
+    Reach(screen, finger, bot, *options.seed);
+    RunFor(desktop, kScreenSettles);
 
     const std::int64_t framesBefore = render::statistics().framesDrawn;
     const double processorBefore = processorSeconds();
@@ -130,6 +154,9 @@ void LeaveBoardAlone(const LaunchOptions& options, int seconds) {
 void Run(const Request& request, LaunchOptions options, Stopwatch sinceStart) {
     if (request.frames < 1) throw RangeError("--frames takes 1 or more");
     if (request.idleSeconds < 0) throw RangeError("--idle takes 1 or more");
+    if (std::find(std::begin(kScreens), std::end(kScreens), request.screen) == std::end(kScreens)) {
+        throw RangeError("--screen takes menu, heroes, dungeons, board or gameover");
+    }
     if (options.width == 0) {
         options.width = Truncate(kDesignSize.x);
         options.height = Truncate(kDesignSize.y);
@@ -144,7 +171,7 @@ void Run(const Request& request, LaunchOptions options, Stopwatch sinceStart) {
     const TempFolder ownSave;
     if (options.dataFolder.empty()) options.dataFolder = ownSave.path();
     if (!options.seed) options.seed = 1;
-    if (request.idleSeconds > 0) return LeaveBoardAlone(options, request.idleSeconds);
+    if (request.idleSeconds > 0) return LeaveAlone(options, request.screen, request.idleSeconds);
     DrawBattle(options, request.frames, figures);
     figures.Print();
 }
@@ -161,7 +188,9 @@ int main(int argc, char** argv) {
         bench::kDescription,
         {{"--frames", "How many frames to draw (default: 600)", &request.frames},
          {"--empty", "A bare window without the game, as the base", &request.empty},
-         {"--idle", "Instead, leaves a board alone for so many seconds", &request.idleSeconds}}};
+         {"--idle", "Instead, leaves a screen alone for so many seconds", &request.idleSeconds},
+         {"--screen", "The screen that --idle leaves: menu, heroes, dungeons, board or gameover",
+          &request.screen}}};
     return program.Run(argc, argv, [&](const LaunchOptions& options) {
         bench::Run(request, options, sinceStart);
         return EXIT_SUCCESS;

@@ -48,13 +48,17 @@ bool Bot::PlayTurn() {
     return true;
 }
 
-Outcome Bot::FinishRun() {
+void Bot::ReachGameOver() {
     _finger.WaitUntil("the end", [&] { return !_map || UIManager::GetUI<ReLifeWindow>(); });
     if (_map) {
         _finger.WaitFor<ReLifeWindow>();
         _finger.Press("ReLifeWindow.CloseWindow");
     }
     _finger.WaitForScene("GameOver");
+}
+
+Outcome Bot::FinishRun() {
+    ReachGameOver();
     const Outcome outcome{currentRun().GetCurrentCoin(), currentRun().currentTurn};
     _finger.Press("MenuManager.GoToMenu");
     _finger.WaitForScene("Menu");

@@ -35,6 +35,8 @@ public:
     // The same in steps. Starting ends as the board is dealt; a turn is false once the run is over.
     void StartRun(const std::string& levelId, std::uint64_t seed);
     bool PlayTurn();
+    // Past the end of the run, to the game-over screen, where finishing goes on to the menu.
+    void ReachGameOver();
     Outcome FinishRun();
 
 private:
