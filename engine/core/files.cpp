@@ -171,6 +171,10 @@ std::size_t Append(const std::string& path, std::string_view bytes) {
     RefuseLinkedFolders(path);
     const OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK);
     struct stat status;
+    // A FIFO that no one reads will not even open.
+    if (file.descriptor < 0 && errno == ENXIO && ::lstat(path.c_str(), &status) == 0) {
+        Refuse("write", path, NotRegular(status.st_mode));
+    }
     if (file.descriptor < 0 || ::fstat(file.descriptor, &status) != 0) Fail("write", path);
     if (!S_ISREG(status.st_mode)) Refuse("write", path, NotRegular(status.st_mode));
     if (!Write(file, bytes) || ::fstat(file.descriptor, &status) != 0) Fail("write", path);

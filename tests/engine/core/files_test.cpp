@@ -46,6 +46,12 @@ TEST(Files, ReadTakesOnlyARegularFileOfAtMostItsLimitAndWaitsForNothing) {
         EXPECT_THAT([&] { files::Read(path, kLimit); },
                     ThrowsMessage<FileError>(AllOf(HasSubstr(path), HasSubstr(reason))));
     }
+
+    // Nor does an append wait for a FIFO that no one reads, or say less than what it is.
+    files::Remove(path);
+    ::mkfifo(path.c_str(), 0600);
+    EXPECT_THAT([&] { files::Append(path, "x"); },
+                ThrowsMessage<FileError>(AllOf(HasSubstr(path), HasSubstr("a FIFO"))));
 }
 
 TEST(Files, AFailedWriteLeavesTheOldFileAndNothingElseAndNamesWhatFailed) {
