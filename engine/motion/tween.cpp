@@ -1,5 +1,6 @@
 #include "engine/motion/tween.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -7,12 +8,21 @@
 #include "engine/scene/clock.h"
 
 namespace tamberlode {
+namespace {
+
+// A long frame, such as the first after the loop has dozed, passed mostly before a tween that
+// starts in it: counted whole, the tween would begin part way through and jump.
+constexpr double kLongestFirstStep = 1.0 / 60;
+
+}  // namespace
 
 struct RunningTween : Object {
     bool isPlaying() const { return !ended && target; }
 
     void Step() {
-        elapsed += clock::deltaTime();
+        const double step = clock::deltaTime();
+        elapsed += hasStepped ? step : std::min(step, kLongestFirstStep);
+        hasStepped = true;
         ended = clock::HasReached(elapsed, duration);
         apply(ended ? 1 : Evaluate(ease, static_cast<float>(elapsed / duration)));
         if (ended) completion();
@@ -24,6 +34,7 @@ struct RunningTween : Object {
     Ease ease = Ease::OutQuad;
     double duration = 0;
     double elapsed = 0;
+    bool hasStepped = false;
     bool ended = false;
 };
 

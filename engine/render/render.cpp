@@ -271,6 +271,8 @@ const Statistics& statistics() {
 
 void ForgetContext() {
     studio().reset();
+    // A context to come says for itself whether its screen keeps its picture.
+    isScreenKept = false;
 }
 
 Callback<void(Painter&)>& onPaintTopmost() {

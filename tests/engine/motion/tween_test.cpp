@@ -29,6 +29,15 @@ TEST(Tweens, EaseOutLandExactlyAndCompleteOnce) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST(Tweens, BeginAtTheirStartInALongFrameAndKeepTheirTimeAfterIt) {
+    Transform& target = MakeTarget();
+    tween::Move(target, {1, 0, 0}, 0.5f).SetEase(Ease::Linear);
+    RunFrame(0.1);
+    EXPECT_THAT(target.position(), IsNear({1.0f / 30, 0, 0}));
+    RunFrame(0.1);
+    EXPECT_THAT(target.position(), IsNear({1.0f / 30 + 0.2f, 0, 0}));
+}
+
 TEST(Tweens, TintAndFadeAnythingThatLivesAndNothingThatHasGone) {
     struct Lamp : Object {
         Color color = colors::kWhite;

@@ -111,7 +111,7 @@ TEST(Menu, LeftAloneDrawsNothingButItsPulsesAndThoseAtEveryFrameAroundTheirButto
         reaches.push_back(Rect::Between(low - room, low + rect.size() + room));
     }
     // One pass over the buttons, each punched for 0.25 s, and the rest between passes. The first
-    // puts the letters of each size into the atlas.
+    // puts the pictures into the atlas at each size that the punches give them.
     constexpr double kPass = 6;
     constexpr int kFramesOfPunches = 4 * 15;
     const auto pass = [&](const std::function<void(double time)>& drawn) {

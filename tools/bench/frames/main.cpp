@@ -29,8 +29,11 @@ namespace {
 constexpr char kDescription[] =
     "Opens a window on a battle that the bot plays, draws frames as fast as it can and prints "
     "what\n"
-    "they cost. Each frame is 1/60 s of the game. Without --data-dir it plays on a save of its "
-    "own.";
+    "they cost. Each frame is 1/60 s of the game. With --idle it leaves a screen alone instead, in "
+    "the\n"
+    "game's own loop, and prints how many frames it drew and what share of a core it took. "
+    "Without\n"
+    "--data-dir it plays on a save of its own.";
 
 constexpr int kScreenSettles = 3;  // in seconds, which the sound device needs to go to rest
 
@@ -156,6 +159,9 @@ void Run(const Request& request, LaunchOptions options, Stopwatch sinceStart) {
     if (request.idleSeconds < 0) throw RangeError("--idle takes 1 or more");
     if (std::find(std::begin(kScreens), std::end(kScreens), request.screen) == std::end(kScreens)) {
         throw RangeError("--screen takes menu, heroes, dungeons, board or gameover");
+    }
+    if (request.screen != Request{}.screen && request.idleSeconds == 0) {
+        throw RangeError("--screen goes with --idle");
     }
     if (options.width == 0) {
         options.width = Truncate(kDesignSize.x);
